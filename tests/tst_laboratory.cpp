@@ -203,9 +203,10 @@ private slots:
         QCOMPARE(lesson.classroom->scale(), 1.25);
         QVERIFY2(lab->font().pixelSize() > small, qPrintable(QString::number(small)));
         // Never larger than the screen: at 300 % the laboratory takes the
-        // largest step that fits (760 × 2,5 = 1900 of the 2160 pixels).
+        // largest step that fits with its frame (760 × 2,75 = 2090, and a
+        // frame of 48, of the 2160 pixels).
         lesson.classroom->setScale(3);
-        QCOMPARE(lab->shownZoom(), 2.5);
+        QCOMPARE(lab->shownZoom(), 2.75);
         QVERIFY(lab->screen()->availableGeometry().contains(lab->frameGeometry()));
         lesson.classroom->setScale(1.25);
         // F11 is the laboratory's own: the course's window waits as it was.

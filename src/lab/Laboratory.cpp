@@ -12,6 +12,7 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/Appearance.h"
 #include "toolkit/ColourScheme.h"
+#include "toolkit/Screen.h"
 #include "toolkit/Session.h"
 
 #include <QButtonGroup>
@@ -35,6 +36,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -400,7 +402,7 @@ void Laboratory::applyAppearance() {
     // The course's scale, or the largest step below it at which the whole
     // laboratory fits the screen (full screen: the screen itself). Whether it
     // is full screen is its own (F11 in it), set as the course's when it opens.
-    const QSize space = isFullScreen() ? room() : room() * 0.95;
+    const QSize space = room();
     const double zoom = tk::largestFitting(appearance.zoom(), 1, [space](double z) {
         return Width * z <= space.width() && Height * z <= space.height();
     });
@@ -412,7 +414,7 @@ void Laboratory::applyAppearance() {
     m_plot->setColours(
         [this](const QColor &c) { return m_session.appearance().shown(c, tk::TraceContrast); });
     colourVerdict();
-    resize(QSize(int(Width * zoom), int(Height * zoom)).boundedTo(room() * 0.95));
+    resize(QSize(int(Width * zoom), int(Height * zoom)).boundedTo(space));
 }
 
 void Laboratory::toggleFullScreen() {
@@ -425,7 +427,15 @@ void Laboratory::toggleFullScreen() {
 
 QSize Laboratory::room() const {
     const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
-    return screen ? screen->availableGeometry().size() : QSize(Width, Height);
+    if (!screen)
+        return QSize(Width, Height);
+    // Out of full screen, its frame too (guessed until it is framed).
+    if (isFullScreen())
+        return screen->geometry().size();
+    const QWindow *shown = windowHandle();
+    const QMargins frame =
+        shown && !shown->frameMargins().isNull() ? shown->frameMargins() : tk::GuessedFrame;
+    return tk::usableArea(screen).size().shrunkBy(frame);
 }
 
 bool Laboratory::exportPng(const QString &path) {

@@ -39,6 +39,8 @@ void centreOnScreen(tk::HostWindow &window) {
 
 Course::Course() : m_renderer(std::make_shared<art::Renderer>()) {
     tk::HostWindow *window = &m_session.window();
+    // The course pages are the largest, the title page the smallest.
+    window->setLargestPage(CoursePage::clientTwips());
     connect(window, &tk::HostWindow::closeRequested, this, [this] { debut().Quitter(); });
     // Centred by its outer size at each new size; the window manager's frame
     // is known only once the window is on screen, and it is centred again

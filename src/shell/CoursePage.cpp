@@ -26,6 +26,10 @@ QSize CoursePage::clientSizeAt(double zoom) {
     return tk::Tw{0, 0, ClientTwips.width(), ClientTwips.height()}.toPixels(zoom).size();
 }
 
+QSize CoursePage::clientTwips() {
+    return ClientTwips;
+}
+
 QList<tk::Button *> CoursePage::navigationButtons() const {
     QList<tk::Button *> buttons;
     for (tk::Button *button : {Quitter, Precedent, Suivant, m_forward})

@@ -4,6 +4,7 @@
 #include "toolkit/ColourScheme.h"
 #include "toolkit/FrameHints.h"
 #include "toolkit/PageWindow.h"
+#include "toolkit/Screen.h"
 #include "toolkit/Session.h"
 #include "toolkit/TextBox.h"
 
@@ -19,9 +20,6 @@ namespace {
 
 // Time for a window manager to frame a window that leaves full screen.
 constexpr int ReframeDelayMs = 200;
-// A window manager's frame, before it has framed the window: a title bar and
-// thin borders, as the desktops' largest.
-constexpr QMargins GuessedFrame(8, 40, 8, 8);
 
 // A title bar with a close button and no other; on Wayland, no decorations
 // from Qt, which would offer minimise, maximise and resizing: the course
@@ -113,14 +111,40 @@ void HostWindow::applyScale() {
     layOutPage();
 }
 
+bool HostWindow::placedOnce() {
+    return CaptionBar::wanted();
+}
+
+void HostWindow::setLargestPage(QSize clientTwips) {
+    m_largest = Tw{0, 0, clientTwips.width(), clientTwips.height()};
+}
+
+QSize HostWindow::clientSizeFor(const PageWindow &page, double zoom) const {
+    QSize client = page.clientSize(zoom);
+    if (placedOnce())
+        client = client.expandedTo(m_largest.toPixels(zoom).size());
+    return client;
+}
+
 void HostWindow::fixSize() {
     if (!m_page)
         return;
     const QSize scaled =
-        m_page->clientSize(m_session.appearance().zoom()) + QSize(0, captionHeight());
+        clientSizeFor(*m_page, m_session.appearance().zoom()) + QSize(0, captionHeight());
     if (minimumSize() == scaled && maximumSize() == scaled && size() == scaled)
         return;
+    // Where the desktop places a window once, when it maps it, a window that
+    // grows from its corner may go past the screen's edge: it is mapped anew,
+    // to be placed anew whole on the screen.
+    const bool placeAgain =
+        placedOnce() && isVisible() && (scaled.width() > width() || scaled.height() > height());
+    if (placeAgain)
+        hide();
     setFixedSize(scaled);
+    if (placeAgain) {
+        show();
+        activateWindow();
+    }
     emit resized();
 }
 
@@ -132,7 +156,17 @@ void HostWindow::layOutPage() {
     }
     if (!m_page)
         return;
-    m_page->setGeometry(rect().adjusted(0, top, 0, 0));
+    // The page fills the window below the caption bar, or stands in its middle
+    // where the window is larger (a smaller page in a window that keeps one
+    // size, Wayland); full screen, it fills the screen and centres itself.
+    const QRect room = rect().adjusted(0, top, 0, 0);
+    QRect place = room;
+    if (!isFullScreenNow() && !m_session.appearance().fullScreen()) {
+        place.setSize(m_page->clientSize(m_session.appearance().zoom()).boundedTo(room.size()));
+        place.moveTopLeft(room.topLeft() + QPoint((room.width() - place.width()) / 2,
+                                                  (room.height() - place.height()) / 2));
+    }
+    m_page->setGeometry(place);
     m_page->layOut();
     if (m_mark) {
         m_mark->setZoom(m_page->m_zoom, m_page->m_offset + m_page->pos());
@@ -210,7 +244,7 @@ bool HostWindow::fits(QSize client) const {
     const bool framed = m_caption || !frameMargins().isNull();
     const QSize outer = (client + QSize(0, m_caption ? CaptionBar::Height : 0))
                             .grownBy(framed ? frameMargins() : GuessedFrame);
-    const QSize area = shown->availableGeometry().size();
+    const QSize area = usableArea(shown).size();
     return outer.width() <= area.width() && outer.height() <= area.height();
 }
 

@@ -32,6 +32,17 @@ class HostWindow final : public QWidget {
 public:
     explicit HostWindow(Session &session);
 
+    /// \brief Whether the desktop places the window once, when it maps it,
+    /// and never lets the program place it (Wayland): the window then keeps
+    /// the size of the largest page from the first, each page in its middle,
+    /// so that no page change makes it grow past the screen's edge.
+    static bool placedOnce();
+    /// \brief The client size of the largest page the window will show, in
+    /// twips (where the window keeps one size).
+    void setLargestPage(QSize clientTwips);
+    /// \brief The client area of the window while it shows \a page at \a zoom.
+    QSize clientSizeFor(const PageWindow &page, double zoom) const;
+
     /// \brief Shows \a page in the window: the window takes its caption, its
     /// icon and its size at the session's scale (or the screen, full screen),
     /// comes to the front and becomes the active window. The page shown
@@ -104,6 +115,7 @@ private:
 
     Session &m_session;
     QPointer<PageWindow> m_page;
+    Tw m_largest;                    ///< the largest page's client area
     CaptionBar *m_caption = nullptr; ///< where the course draws its title bar
     Announcer *m_announcer;
     mutable QMargins m_frame;   ///< the frame last seen, kept for a window not framed yet

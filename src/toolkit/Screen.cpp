@@ -18,4 +18,14 @@ QRect availableAreaTwips() {
     return QRect(area.topLeft() * TwipsPerPixel, area.size() * TwipsPerPixel);
 }
 
+QRect usableArea(const QScreen *screen) {
+    if (!screen)
+        return QRect(0, 0, 800, 600);
+    const QRect area = screen->availableGeometry();
+    if (area != screen->geometry() ||
+        !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return area;
+    return area.adjusted(0, 0, 0, -GuessedPanels);
+}
+
 } // namespace tk

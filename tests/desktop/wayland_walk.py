@@ -41,7 +41,7 @@ from gi.repository import Atspi  # noqa: E402
 # What the screen-reader test reads the course with.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
 sys.dont_write_bytecode = True  # (nothing written into the source tree)
-from screen_reader_walk import APP, live_states, pump  # noqa: E402
+from screen_reader_walk import APP, descendants, live_states, pump  # noqa: E402
 
 TITLES = [
     " " * 18 + "Transformateur d'impulsions",
@@ -61,6 +61,9 @@ TITLES = [
 ]
 SCREEN = (1024, 768)
 PAGE_GREY = "rgb(192,192,192)"
+# What the pages say where no beep can be heard: no sound server (none runs
+# here) and, natively on Wayland, no bell of the window system's either.
+INAUDIBLE = "Bips inaudibles ici"
 
 problems = []
 
@@ -115,16 +118,19 @@ def screenshot(work, name):
     return path
 
 
-def start_weston(work, xwayland):
+def start_weston(work, xwayland, screen=SCREEN, panel=False):
+    """Weston with its X11 backend in the X server of this script, on an
+    output of the size \a screen, with a panel at the top or none."""
     config = os.path.join(work, "config")
     os.makedirs(config)
     with open(os.path.join(config, "weston.ini"), "w") as f:
-        f.write("[shell]\nbackground-color=0xff203040\npanel-position=none\n"
+        f.write("[shell]\nbackground-color=0xff203040\n"
+                f"panel-position={'top' if panel else 'none'}\n"
                 "animation=none\nclose-animation=none\nstartup-animation=none\n"
                 "focus-animation=none\n")
     env = dict(os.environ, XDG_RUNTIME_DIR=work, XDG_CONFIG_HOME=config)
     args = ["weston", "--backend=x11-backend.so", "--socket=course-test",
-            f"--width={SCREEN[0]}", f"--height={SCREEN[1]}", "--idle-time=0"]
+            f"--width={screen[0]}", f"--height={screen[1]}", "--idle-time=0"]
     if xwayland:
         args.append("--xwayland")
     log = open(os.path.join(work, "weston.log"), "w")
@@ -147,7 +153,7 @@ def start_weston(work, xwayland):
         sys.exit(1)
     time.sleep(1)
     # The pointer over weston's output: the X server gives it the keyboard.
-    move_pointer(SCREEN[0] // 2, SCREEN[1] - 5)
+    move_pointer(screen[0] // 2, screen[1] - 5, screen)
     return weston, display
 
 
@@ -163,6 +169,7 @@ def main():
     env = dict(os.environ, XDG_RUNTIME_DIR=work, HOME=work,
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     env.pop("QT_QPA_PLATFORM", None)
+    env.pop("PULSE_SERVER", None)  # no sound server
     if xwayland:
         env.update(QT_QPA_PLATFORM="xcb", DISPLAY=display)
         env.pop("WAYLAND_DISPLAY", None)
@@ -189,7 +196,7 @@ def main():
     sys.exit(1 if problems else 0)
 
 
-def move_pointer(x, y):
+def move_pointer(x, y, screen=SCREEN):
     """Moves the X server's pointer to (x, y) as a mouse does, through XTEST
     (libXtst, by ctypes), so that weston's pointer follows: its X11 backend
     takes each motion as a step from the last it saw (a warp of the pointer,
@@ -207,7 +214,7 @@ def move_pointer(x, y):
     dpy = x11.XOpenDisplay(None)
     if not dpy:
         return False
-    for step in ((0, 0), (SCREEN[0] - 1, SCREEN[1] - 1), (x, y)):
+    for step in ((0, 0), (screen[0] - 1, screen[1] - 1), (x, y)):
         xtst.XTestFakeMotionEvent(dpy, -1, step[0], step[1], 0)
         x11.XFlush(dpy)
         time.sleep(0.1)
@@ -278,6 +285,12 @@ def walk(process, work, xwayland, display, first, last):
             fail(f"«{title}»: {len(frames)} windows shown")
         elif "active" not in live_states(frames[0]):
             fail(f"«{title}»: the window does not have the keyboard")
+        elif number == max(first, 1):
+            said = any(name == INAUDIBLE and "showing" in live_states(acc)
+                       for acc, _, name in descendants(frames[0]))
+            if said == xwayland:
+                fail(f"«{title}»: «{INAUDIBLE}» is {'' if said else 'not '}on the page, "
+                     f"where {'the X bell rings' if xwayland else 'nothing can ring'}")
         box = page_box(screenshot(work, f"page-{number:02d}"))
         print(f"{number:2d} {title}: page at {box}", flush=True)
         if box is None:
