@@ -25,9 +25,10 @@ namespace {
 
 // A later start's claim, made while the running course's event loop runs
 // (here, in this thread), as from another process.
-bool claimWhileTheCourseRuns(app::SingleInstance &later, const QStringList &options = {}) {
-    std::future<bool> claimed =
-        std::async(std::launch::async, [&later, options] { return later.claim(options); });
+bool claimWhileTheCourseRuns(app::SingleInstance &later, const QStringList &options = {},
+                             const QString &token = {}) {
+    std::future<bool> claimed = std::async(
+        std::launch::async, [&later, options, token] { return later.claim(options, token); });
     while (claimed.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
         QCoreApplication::processEvents();
     return claimed.get();
@@ -138,6 +139,42 @@ private slots:
         first.reset();
         app::SingleInstance third(QStringLiteral("essai"), folder.path());
         QVERIFY(third.claim());
+    }
+
+    // The activation token that a later start was given goes with its
+    // request, as the desktop made it; anything that is not a token (blanks,
+    // a tab that would split the request, too long) is dropped, never the
+    // request itself.
+    void theActivationTokenGoesWithTheRequest_data() {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("received");
+        const QString desktops = QStringLiteral("gnome-shell/Terminal/4521-3-mutter_TIME12345");
+        QTest::newRow("launcher's") << desktops << desktops;
+        QTest::newRow("none") << QString() << QString();
+        QTest::newRow("blank") << QStringLiteral("a b") << QString();
+        QTest::newRow("tab") << QStringLiteral("a\t--page=9") << QString();
+        QTest::newRow("too long") << QString(257, u'x') << QString();
+        QTest::newRow("not ASCII") << QStringLiteral("jeton-été") << QString();
+    }
+    void theActivationTokenGoesWithTheRequest() {
+        QFETCH(QString, token);
+        QFETCH(QString, received);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        app::SingleInstance first(QStringLiteral("essai"), folder.path());
+        QVERIFY(first.claim());
+        first.listenWhen([] { return true; });
+        QTRY_VERIFY(first.isListening());
+        QSignalSpy front(&first, &app::SingleInstance::frontRequested);
+        app::SingleInstance second(QStringLiteral("essai"), folder.path());
+        QVERIFY(!claimWhileTheCourseRuns(second, names({"--page=5"}), token));
+        QTRY_COMPARE(front.count(), 1);
+        QCOMPARE(front.at(0).at(0).toStringList(), names({"--page=5"}));
+        QCOMPARE(front.at(0).at(1).toString(), received);
+        // And as the desktop hands it over, in the environment.
+        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+        QCOMPARE(app::SingleInstance::activationToken(), received);
+        qunsetenv("XDG_ACTIVATION_TOKEN");
     }
 
     // A lock that no running course holds, whatever it says, is taken over

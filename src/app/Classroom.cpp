@@ -2,9 +2,12 @@
 
 #include "shell/Course.h"
 #include "shell/CoursePage.h"
+#include "toolkit/Activation.h"
+#include "toolkit/Bell.h"
 #include "toolkit/ColourScheme.h"
 #include "toolkit/HostWindow.h"
 #include "toolkit/PageWindow.h"
+#include "toolkit/Screen.h"
 #include "toolkit/TextBox.h"
 
 #include "fonts/Fonts.h"
@@ -19,6 +22,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QVBoxLayout>
 #include <cmath>
@@ -50,6 +55,13 @@ tk::Mark soundOffMark() {
     return {QCoreApplication::translate("app::Classroom", "Son coupé"),
             palette::Maroon,
             {2970, 6480, 840, 255}};
+}
+// In the same place, ending where it ends: the beeps sound, but nothing here
+// can make them heard.
+tk::Mark inaudibleMark() {
+    return {QCoreApplication::translate("app::Classroom", "Bips inaudibles ici"),
+            palette::Maroon,
+            {2430, 6480, 1380, 255}};
 }
 
 // The teacher's keys, one row each: the action's name, the course's own keys
@@ -124,6 +136,13 @@ bool matches(const QKeySequence &sequence, QKeyCombination pressed) {
                QKeyCombination(pressed.keyboardModifiers() & ~Qt::ShiftModifier, pressed.key());
 }
 
+// The room that a dialog of the course may take on the screen of \a near,
+// its frame included: never past the screen's edge nor under a panel.
+QSize dialogRoom(const QWidget *near) {
+    const QScreen *screen = near ? near->screen() : QGuiApplication::primaryScreen();
+    return tk::usableArea(screen).size().shrunkBy(tk::GuessedFrame);
+}
+
 double clampScale(double scale) {
     return qBound(Settings::MinScale, scale, Settings::MaxScale);
 }
@@ -140,6 +159,7 @@ Classroom::Classroom(shell::Course &course, QSettings &settings, const CommandLi
     m_wanted = scale;
     session.appearance().setZoom(fitting(scale));
     setSoundOn(!options.silent && m_settings.soundOn());
+    tk::Bell::whenInaudible(this, [this] { beepsInaudible(); });
     session.appearance().setHighContrast(options.highContrast || m_settings.highContrast());
     for (const TeacherKey &row : TeacherKeys) {
         auto *action = new QAction(tr(row.what), this);
@@ -215,6 +235,19 @@ void Classroom::take(const CommandLine &options) {
         openLaboratory();
 }
 
+void Classroom::comeForward(const QString &token) {
+    tk::HostWindow &window = m_course.session().window();
+    if (!window.isVisible())
+        return;
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    QWidget *front = &window;
+    if (m_dialog)
+        front = m_dialog;
+    else if (lab::Laboratory *lab = laboratory())
+        front = lab;
+    tk::activate(*front, token);
+}
+
 void Classroom::applyScale() {
     if (tk::PageWindow *page = shownPage())
         page->applyScale();
@@ -288,7 +321,22 @@ void Classroom::endPause() {
 
 void Classroom::setSoundOn(bool on) {
     m_course.session().sound().setOn(on);
-    m_course.session().window().setMark(on ? tk::Mark{} : soundOffMark());
+    showSoundMark();
+}
+
+void Classroom::showSoundMark() {
+    tk::Mark mark;
+    if (!m_course.session().sound().isOn())
+        mark = soundOffMark();
+    else if (tk::Bell::isInaudible())
+        mark = inaudibleMark();
+    m_course.session().window().setMark(mark);
+}
+
+void Classroom::beepsInaudible() {
+    showSoundMark();
+    if (tk::PageWindow *page = shownPage())
+        page->announce(tr("Pas de son ici : les bips du cours ne peuvent pas être entendus."));
 }
 
 void Classroom::toggleSound() {
@@ -366,8 +414,11 @@ void Classroom::showPageList() {
     list->setCurrentRow(shown ? shell::number(shown->id()) - 1 : 0);
     // Told when the list opens, before an arrow is pressed.
     dialog->setAccessibleDescription(tr("Page actuelle : %1").arg(list->currentItem()->text()));
-    list->setMinimumWidth(list->sizeHintForColumn(0) + 40);
-    list->setMinimumHeight(list->sizeHintForRow(0) * list->count() + 8);
+    // Every row in sight where the screen has room, else a list that scrolls.
+    const QSize room = dialogRoom(page);
+    list->setMinimumWidth(qMin(list->sizeHintForColumn(0) + 40, room.width() - 40));
+    list->setMinimumHeight(qMin(list->sizeHintForRow(0) * list->count() + 8,
+                                room.height() - 6 * list->sizeHintForRow(0)));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Aller à cette page"));
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
@@ -436,13 +487,27 @@ void Classroom::showHelp() {
         return;
     QDialog *dialog = openDialogFor(QStringLiteral("Aide"), tr("Aide : touches et options"));
     auto *layout = new QVBoxLayout(dialog);
-    auto *text = new QLabel(stateText() + helpText(), dialog);
+    auto *text = new QLabel(stateText() + helpText());
     text->setObjectName(QStringLiteral("TexteAide"));
     text->setTextFormat(Qt::RichText);
     text->setWordWrap(false);
+    // Whole where the screen has room for it; else it scrolls, its button
+    // always in sight.
+    auto *scroll = new QScrollArea(dialog);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(text);
+    scroll->setWidgetResizable(true);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     buttons->button(QDialogButtonBox::Close)->setText(tr("Fermer"));
-    layout->addWidget(text);
+    const QSize room = dialogRoom(shownPage()) -
+                       QSize(2 * layout->contentsMargins().left(),
+                             buttons->sizeHint().height() + 3 * layout->contentsMargins().top());
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize wanted = text->sizeHint();
+    if (wanted.height() > room.height())
+        wanted.rwidth() += bar; // room for the scroll bar beside the text
+    scroll->setMinimumSize(wanted.boundedTo(room));
+    layout->addWidget(scroll);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);

@@ -55,6 +55,11 @@ public:
     /// \brief What a later start asks of the running course: its page, its
     /// scale (for now), its silence and its contrast.
     void take(const CommandLine &options);
+    /// \brief A later start asked for the course: its window in front (the
+    /// help or the list of pages if one is open, else the laboratory, else
+    /// the page) comes to the front with the activation token that start was
+    /// given, or asks for attention where it has none (tk::activate).
+    void comeForward(const QString &token);
     void zoomIn();
     void zoomOut();
     void resetScale();
@@ -111,6 +116,11 @@ private:
     QString stateText() const;
     /// The sound on or off, and its mark on the pages.
     void setSoundOn(bool on);
+    /// The mark of the sound on the pages: "Son coupé" while it is off, else
+    /// whether the beeps can be heard here.
+    void showSoundMark();
+    /// No beep can be heard here: the pages say so, and the screen reader once.
+    void beepsInaudible();
     /// Shows the pages at \a scale, and says so.
     void showAt(double scale);
     tk::PageWindow *shownPage() const;

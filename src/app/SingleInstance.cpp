@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -21,9 +22,11 @@
 namespace app {
 namespace {
 
-// A request is one line: this word, then the options, each after a tab.
+// A request is one line: this word, then the activation token (empty if
+// none), then the options, each after a tab.
 constexpr char Request[] = "premier-plan";
-constexpr qsizetype LongestRequest = 512;
+constexpr qsizetype LongestRequest = 1024;
+constexpr qsizetype LongestToken = 256;
 // How often a course not yet on screen looks again before it listens.
 constexpr int ReadyPollMs = 100;
 // How long a later start asks a course that holds the lock, in all: a
@@ -72,6 +75,15 @@ void removeAbandoned(const QString &path) {
     ::close(fd);
 }
 
+// An activation token as the desktops make them: printable characters,
+// without blanks, of a sensible length.
+bool isToken(const QString &token) {
+    if (token.isEmpty() || token.size() > LongestToken)
+        return false;
+    return std::all_of(token.cbegin(), token.cend(),
+                       [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7f; });
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString &screen, const QString &folder)
@@ -112,14 +124,19 @@ bool SingleInstance::lock() {
     return m_locked;
 }
 
-bool SingleInstance::claim(const QStringList &options) {
+QString SingleInstance::activationToken() {
+    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    return isToken(token) ? token : QString();
+}
+
+bool SingleInstance::claim(const QStringList &options, const QString &token) {
     if (m_alone)
         return true;
     if (lock())
         return true;
     if (m_lock.error() != QLockFile::LockFailedError)
         return true; // no lock can be made here: run without the guard
-    return !askRunningCourse(options);
+    return !askRunningCourse(options, isToken(token) ? token : QString());
 }
 
 void SingleInstance::listenWhen(std::function<bool()> ready) {
@@ -184,8 +201,10 @@ void SingleInstance::read(int connection) {
     const qsizetype end = request.indexOf('\n');
     if (end >= 0) {
         QStringList words = QString::fromUtf8(request.left(end)).split(u'\t');
-        if (words.takeFirst() == QLatin1StringView(Request))
-            emit frontRequested(words);
+        if (words.size() >= 2 && words.takeFirst() == QLatin1StringView(Request)) {
+            const QString token = words.takeFirst();
+            emit frontRequested(words, isToken(token) ? token : QString());
+        }
     }
     // The answer is the connection closed: at the end of a line, at the end
     // of what the other side sends, or at a request too long to be one.
@@ -198,11 +217,12 @@ void SingleInstance::hangUp(int connection) {
     m_requests.remove(connection);
 }
 
-bool SingleInstance::askRunningCourse(const QStringList &options) {
+bool SingleInstance::askRunningCourse(const QStringList &options, const QString &token) {
     sockaddr_un address;
     if (!addressOf(m_socketPath, address))
         return false;
     QByteArray request(Request);
+    request += '\t' + token.toLatin1();
     for (const QString &option : options)
         request += '\t' + option.toUtf8();
     request += '\n';

@@ -41,8 +41,14 @@ public:
 
     /// \brief True when this process is the course to run. False when a
     /// running course was asked to come to the front, and to take \a options
-    /// (the course's own options: forwardedOptions()).
-    bool claim(const QStringList &options = {});
+    /// (the course's own options: forwardedOptions()), with the activation
+    /// token that this process was started with (activationToken()), if any.
+    bool claim(const QStringList &options = {}, const QString &token = {});
+
+    /// \brief The token that the desktop's launcher gave this process to bring
+    /// its window to the front (XDG_ACTIVATION_TOKEN on Wayland); empty if
+    /// none, or if it is not one (tokens are printable, without blanks).
+    static QString activationToken();
 
     /// \brief Listens for later starts as soon as \a ready says that the
     /// course's window is on screen (asked every tenth of a second).
@@ -56,8 +62,9 @@ public:
 
 signals:
     /// A later start asked this course to come to the front, and to take
-    /// \a options (read with parseCommandLine).
-    void frontRequested(const QStringList &options);
+    /// \a options (read with parseCommandLine); \a token is the activation
+    /// token it was started with (empty if none).
+    void frontRequested(const QStringList &options, const QString &token);
 
 private:
     /// The lock and the socket of \a key in \a folder.
@@ -67,7 +74,7 @@ private:
     void accept();
     void read(int connection);
     void hangUp(int connection);
-    bool askRunningCourse(const QStringList &options);
+    bool askRunningCourse(const QStringList &options, const QString &token);
 
     QString m_socketPath;
     QString m_lockPath;

@@ -7,7 +7,6 @@
 
 #include "shell/Course.h"
 #include "toolkit/Bell.h"
-#include "toolkit/PageWindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -76,7 +75,7 @@ int main(int argc, char *argv[]) {
     // One course per screen (none on a platform with no screen, offscreen).
     app::SingleInstance instance(
         app::screenIdentity(QGuiApplication::platformName(), line.display));
-    if (!instance.claim(app::forwardedOptions(line))) {
+    if (!instance.claim(app::forwardedOptions(line), app::SingleInstance::activationToken())) {
         say(QCoreApplication::translate("main",
                                         "le cours est déjà ouvert : il revient au premier plan."));
         return 0;
@@ -95,10 +94,9 @@ int main(int argc, char *argv[]) {
     const std::unique_ptr<QSettings> settings = openSettings(noSettings);
     app::Classroom classroom(course, *settings, line);
     QObject::connect(&instance, &app::SingleInstance::frontRequested, &course,
-                     [&course, &classroom](const QStringList &options) {
+                     [&classroom](const QStringList &options, const QString &token) {
                          classroom.take(app::parseCommandLine(options));
-                         if (tk::PageWindow *page = course.shownPage())
-                             page->bringToFront();
+                         classroom.comeForward(token);
                      });
     QObject::connect(&course, &shell::Course::finished, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);

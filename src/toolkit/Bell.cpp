@@ -1,8 +1,10 @@
 #include "toolkit/Bell.h"
 
 #include <QApplication>
+#include <QList>
 #include <QPointer>
 #include <memory>
+#include <utility>
 
 #if defined(COURSE_WITH_CANBERRA)
 #include <QFile>
@@ -20,6 +22,35 @@ constexpr std::chrono::milliseconds LateBeep(250);
 QPointer<Bell> &theBell() {
     static QPointer<Bell> bell;
     return bell;
+}
+
+// Whether the window system rings a bell of its own (the X server's); a
+// platform with no screen has nothing to hear either way.
+bool windowSystemHasBell() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform == QLatin1String("offscreen") ||
+           platform == QLatin1String("minimal");
+}
+
+// Those who wait to know that no beep can be heard, and whether it is known.
+struct Inaudible {
+    bool known = false;
+    QList<std::pair<QPointer<QObject>, std::function<void()>>> waiting;
+};
+Inaudible &inaudible() {
+    static Inaudible state;
+    return state;
+}
+
+void tellInaudible() {
+    Inaudible &state = inaudible();
+    if (state.known)
+        return;
+    state.known = true;
+    const auto waiting = std::exchange(state.waiting, {});
+    for (const auto &[context, told] : waiting)
+        if (context)
+            told();
 }
 
 #if defined(COURSE_WITH_CANBERRA)
@@ -79,8 +110,36 @@ private:
 
 } // namespace
 
+void Bell::whenInaudible(QObject *context, std::function<void()> told) {
+    Inaudible &state = inaudible();
+    if (state.known) {
+        QMetaObject::invokeMethod(context, std::move(told), Qt::QueuedConnection);
+        return;
+    }
+    state.waiting.append({context, std::move(told)});
+}
+
+bool Bell::isInaudible() {
+    return inaudible().known;
+}
+
+void Bell::soundEventsFailed() {
+    if (!qApp)
+        return;
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            if (!windowSystemHasBell())
+                tellInaudible();
+        },
+        Qt::QueuedConnection);
+}
+
 void Bell::install() {
-#if defined(COURSE_WITH_CANBERRA)
+#if !defined(COURSE_WITH_CANBERRA)
+    // The window system's bell alone.
+    soundEventsFailed();
+#else
     if (theBell() || !qApp)
         return;
     // Owned by the application: the thread ends with it.
@@ -161,6 +220,7 @@ void Bell::run() {
             m_failed = true;
             for (; !m_pending.empty(); m_pending.pop_front())
                 fallBack();
+            soundEventsFailed();
         }
         m_wake.wait(lock, [this] { return m_stopping || !m_pending.empty(); });
         if (m_stopping)

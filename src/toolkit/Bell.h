@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -27,6 +28,14 @@ public:
     static void install();
     /// \brief Sounds one beep, at once, without waiting for the sound.
     static void ring();
+    /// \brief Calls \a told, on the thread of the user interface, once it is
+    /// known that no beep can be heard here: the desktop's sound events
+    /// cannot be played (no sound server) and the window system has no bell
+    /// (Wayland). Called at most once for each \a context, which it lives
+    /// no longer than.
+    static void whenInaudible(QObject *context, std::function<void()> told);
+    /// Whether it is known that no beep can be heard here.
+    static bool isInaudible();
 
     ~Bell() override;
 
@@ -36,6 +45,9 @@ private:
     /// The sound events cannot be played: the window system's bell, on the
     /// thread of the user interface.
     void fallBack();
+    /// No sound event can be played: where the window system has no bell
+    /// either, those who wait for it are told that no beep can be heard.
+    static void soundEventsFailed();
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
