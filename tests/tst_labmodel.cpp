@@ -234,13 +234,13 @@ private slots:
         QCOMPARE(sim.at(400).i2, 0.0);
     }
 
-    // Vide with a pulse twice as long: 100 V·µs at E - r i ≈ 10 V, reached after
-    // 10 ms × ln(1 / (1 - 0.1 × 0.1 / 10)) = 10.005 µs; the figures then take
-    // the current the flux is held at, Isat = 100 V·µs / 1 mH = 0.1 A, not
-    // the E/r = 100 A the primary draws: ½ 1 mH (0.1 A)² = 5 µJ, and
-    // 10 ms × ln(1 + 0.1 × 0.1 / 10) = 9.995 µs back through 10 V.
+    // Vide with a pulse twice as long, through a primary of 0.1 Ω: 100 V·µs at E - r i ≈ 10 V,
+    // reached after 10 ms × ln(1 / (1 - 0.1 × 0.1 / 10)) = 10.005 µs; the figures then take the
+    // current the flux is held at, Isat = 100 V·µs / 1 mH = 0.1 A, not the E/r = 100 A the primary
+    // draws: ½ 1 mH (0.1 A)² = 5 µJ, and 10 ms × ln(1 + 0.1 × 0.1 / 10) = 9.995 µs back through 10
+    // V.
     void saturatedFirstPulse() {
-        const Simulation sim(with(preset(Vide), [](Circuit &c) { c.alpha = 0.5; }));
+        const Simulation sim(with(preset(Vide), [](Circuit &c) { c.alpha = 0.5, c.r = 0.1; }));
         const Verdict &v = sim.verdict();
         QCOMPARE(v.kind, Verdict::Saturation);
         QCOMPARE(v.period, 1);
@@ -255,15 +255,80 @@ private slots:
     }
 
     // Vide: "E × t = 100 V.µs peut transmettre une impulsion d'amplitude 10V
-    // et de durée 10µs": the pulse asks exactly the rating, and r = 0.1 keeps
-    // the flux below it: 1000 × 0.1 (1 - e^{-1e-3}) = 99.95 V·µs.
+    // et de durée 10µs": the pulse asks exactly the rating, and r = 2 Ω keeps
+    // the flux clearly below it: L E/r (1 - e^{-r t/L}) = 1 mH × 5 A ×
+    // (1 - e^{-0.02}) = 99.007 V·µs.
     void vide() {
         const Simulation sim(preset(Vide));
         QCOMPARE(sim.figures().pulseVoltSeconds, 100.0);
         QCOMPARE(sim.figures().rating, 100.0);
         QCOMPARE(sim.verdict().kind, Verdict::Complete);
-        QVERIFY_NEAR(sim.at(10).flux, 99.95, 0.001);
-        QVERIFY(sim.at(10).flux < 100);
+        QVERIFY_NEAR(sim.at(10).flux, 99.007, 0.001);
+    }
+
+    // Every preset sits clearly on its side of every limit: its verdict
+    // holds with the rating 0.5 % lower or higher, and with alpha 0.5 %
+    // shorter or longer.
+    void presetsClearOfTheirLimits() {
+        for (const Preset &p : presets()) {
+            const Verdict::Kind kind = Simulation(p.circuit).verdict().kind;
+            for (double factor : {0.995, 1.005}) {
+                QCOMPARE(Simulation(with(p.circuit, [factor](Circuit &c) { c.rating *= factor; }))
+                             .verdict()
+                             .kind,
+                         kind);
+                QCOMPARE(Simulation(with(p.circuit, [factor](Circuit &c) { c.alpha *= factor; }))
+                             .verdict()
+                             .kind,
+                         kind);
+            }
+        }
+    }
+
+    // The largest duty cycle, r included, against the closed form of an
+    // unloaded primary far from its rating: the closing current
+    // E/r (1 - e^{-r alpha T/L}) comes back through Vd + Vz in
+    // L/r ln(1 + r i / (Vd + Vz)), which must fit in (1 - alpha) T. The root
+    // is found here by a bisection of the test's own. E = Vd + Vz = 10 V with
+    // r T / L = 2 gives 0.717 where (Vd + Vz) / (E + Vd + Vz) says 0.50.
+    void largestDutyCycleWithR_data() {
+        QTest::addColumn<Circuit>("circuit");
+        QTest::addColumn<double>("expected");
+        const Circuit lossy = with(preset(RappCyc), [](Circuit &c) {
+            c.E = 10, c.Vd = 1, c.Vz = 9, c.r = 10, c.L = 0.1, c.T = 20, c.rating = 5000;
+        });
+        QTest::newRow("r T / L = 2") << lossy << 0.717;
+        QTest::newRow("r small") << with(lossy, [](Circuit &c) { c.r = 0.01, c.L = 10; }) << 0.5;
+        QTest::newRow("RappCyc") << with(preset(RappCyc), [](Circuit &c) { c.rating = 5000; })
+                                 << 13.0 / 23.0;
+        QTest::newRow("D alone, Vd = 0.4 V")
+            << with(lossy, [](Circuit &c) { c.demag = Demagnetisation::Diode, c.Vd = 0.4; }) << 0.0;
+    }
+    void largestDutyCycleWithR() {
+        QFETCH(Circuit, circuit);
+        QFETCH(double, expected);
+        const Circuit &c = circuit;
+        const double vdem = c.demagVoltage();
+        const double tau = c.L * 1e3 / c.r; // µs
+        const auto left = [&](double alpha) {
+            const double i = c.E / c.r * -std::expm1(-alpha * c.T / tau);
+            return tau * std::log1p(c.r * i / vdem) - (1 - alpha) * c.T;
+        };
+        double low = 0, high = 1;
+        for (int n = 0; n < 60; ++n)
+            (left(0.5 * (low + high)) <= 0 ? low : high) = 0.5 * (low + high);
+        const Simulation sim(circuit);
+        QVERIFY_NEAR(sim.figures().alphaMax, low, 1e-6);
+        if (expected > 0)
+            QVERIFY_NEAR(sim.figures().alphaMax, expected, 0.005);
+        QCOMPARE(sim.figures().alphaMaxLossless, vdem / (c.E + vdem));
+        // The figure and the verdict agree on each side of it.
+        for (const double alpha : {low - 0.002, low + 0.002}) {
+            if (alpha < 0.05)
+                continue;
+            const Simulation beside(with(circuit, [alpha](Circuit &x) { x.alpha = alpha; }));
+            QCOMPARE(beside.verdict().kind == Verdict::Complete, alpha < low);
+        }
     }
 
     // Demag: the pulse of 2 V × 20 µs = 40 V·µs comes back through
@@ -322,7 +387,9 @@ private slots:
     void dutyCycle() {
         const Simulation sim(preset(RappCyc));
         QCOMPARE(sim.verdict().kind, Verdict::Complete);
-        QVERIFY_NEAR(sim.figures().alphaMax, 13.0 / 23.0, 1e-15);
+        QVERIFY_NEAR(sim.figures().alphaMaxLossless, 13.0 / 23.0, 1e-15);
+        // r = 0.1 Ω against L / T = 50 Ω: 13/23 to within a percent
+        QVERIFY_NEAR(sim.figures().alphaMax, 13.0 / 23.0, 0.006);
         QVERIFY(sim.figures().alphaMax > sim.circuit().alpha);
         QVERIFY_NEAR(sim.figures().demagTime, 100.0 / 13.0, 100.0 / 13.0 * 0.005);
         QCOMPARE(sim.figures().switchVoltage, 23.0);
@@ -385,9 +452,14 @@ private slots:
             c.rating = 5000;
         });
         QTest::newRow("never demagnetised")
-            << with(stuck, [](Circuit &c) { c.periods = 10; }) << Verdict::Incomplete;
+            << with(stuck, [](Circuit &c) { c.periods = 10; }) << Verdict::NoDemagnetisingVoltage;
         QTest::newRow("never demagnetised, saturates")
             << with(stuck, [](Circuit &c) { c.periods = 100; }) << Verdict::Saturation;
+        // L / r = 1 µs against 950 µs open: e^{-950} is 0 in double
+        // precision, yet the current never reaches 0
+        QTest::newRow("never demagnetised, underflow") << with(stuck, [](Circuit &c) {
+            c.r = 10, c.L = 0.01, c.T = 1000, c.alpha = 0.05, c.periods = 2;
+        }) << Verdict::NoDemagnetisingVoltage;
     }
 
     void verdict() {
@@ -570,6 +642,34 @@ private slots:
         QVERIFY(std::isfinite(sim.pieces().back().t1));
     }
 
+    // PageUp and PageDown go to the next round value: ten steps on a linear
+    // value, 1, 2, 5 times a power of ten on one that spans decades.
+    void nextRoundValue_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("up");
+        QTest::addColumn<double>("down");
+        QTest::newRow("E") << int(Value::E) << 10.0 << 15.0 << 5.0;
+        QTest::newRow("E between") << int(Value::E) << 12.5 << 15.0 << 10.0;
+        QTest::newRow("E at its top") << int(Value::E) << 100.0 << 100.0 << 95.0;
+        QTest::newRow("alpha") << int(Value::Alpha) << 0.5 << 0.6 << 0.4;
+        QTest::newRow("alpha near its floor") << int(Value::Alpha) << 0.08 << 0.1 << 0.05;
+        QTest::newRow("T") << int(Value::T) << 20.0 << 50.0 << 10.0;
+        QTest::newRow("L") << int(Value::L) << 17.0 << 20.0 << 10.0;
+        QTest::newRow("rating") << int(Value::Rating) << 165.0 << 200.0 << 100.0;
+        QTest::newRow("r at its floor") << int(Value::R_primary) << 0.01 << 0.02 << 0.01;
+        QTest::newRow("periods") << int(Value::Periods) << 4.0 << 10.0 << 1.0;
+    }
+    void nextRoundValue() {
+        QFETCH(int, value);
+        QFETCH(double, from);
+        QFETCH(double, up);
+        QFETCH(double, down);
+        const Bound &b = bound(Value(value));
+        QCOMPARE(lab::nextRoundValue(b, from, 1), up);
+        QCOMPARE(lab::nextRoundValue(b, from, -1), down);
+    }
+
     void clampedKeepsAndRounds() {
         // the presets are within bounds as they are
         for (const Preset &p : presets())
@@ -588,7 +688,8 @@ private slots:
         QCOMPARE(presets().size(), std::size(pages));
         for (std::size_t n = 0; n < std::size(pages); ++n) {
             QCOMPARE(presets()[n].page, pages[n]);
-            QCOMPARE(presets()[n].circuit.r, 0.1);
+            // Vide's primary holds its flux clearly below the rating.
+            QCOMPARE(presets()[n].circuit.r, n == 0 ? 2.0 : 0.1);
         }
     }
 

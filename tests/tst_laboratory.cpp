@@ -24,12 +24,14 @@
 #include "toolkit/Timer.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -54,6 +56,29 @@ lab::Laboratory *openLaboratory(Lesson &lesson) {
     if (lab && !QTest::qWaitForWindowActive(lab))
         qWarning("the laboratory did not become the active window");
     return lab;
+}
+
+// The Alt letters that more than one control of \a window uses, each with
+// the texts of those controls.
+QStringList sharedAltLetters(const QWidget *window) {
+    QMap<QString, QStringList> users;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        QString text;
+        if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+            text = b->text();
+        else if (const auto *l = qobject_cast<const QLabel *>(w); l && l->buddy())
+            text = l->text();
+        else if (const auto *g = qobject_cast<const QGroupBox *>(w))
+            text = g->title();
+        const QKeySequence letter = QKeySequence::mnemonic(text);
+        if (!letter.isEmpty())
+            users[letter.toString()] << text;
+    }
+    QStringList shared;
+    for (auto it = users.cbegin(); it != users.cend(); ++it)
+        if (it.value().size() > 1)
+            shared << it.key() + u": "_s + it.value().join(u", "_s);
+    return shared;
 }
 
 tk::Timer *running(Incomp &incomp) {
@@ -273,6 +298,178 @@ private slots:
         lab.findChild<QCheckBox *>(u"Charge"_s)->click();
         QVERIFY(lab.circuit().loaded);
         QVERIFY(lab.control(lab::Value::R_load)->field()->isEnabled());
+    }
+
+    // What the learner types is the value used: either decimal mark, the
+    // unit or none; beyond a bound, the bound, said next to the values; finer
+    // than the field, rounded, and said; not a number, the value kept, and
+    // said. From Incomp: E = 10 V, T = 20 µs, alpha = 0,50, L = 1 mH.
+    void typedValuesAreTheValuesUsed_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("used");
+        QTest::addColumn<QString>("said");
+        using lab::Value;
+        QTest::newRow("point") << int(Value::T) << u"12.5"_s << 12.5 << QString();
+        QTest::newRow("comma") << int(Value::T) << u"12,5"_s << 12.5 << QString();
+        QTest::newRow("with its unit") << int(Value::T) << u"12,5 µs"_s << 12.5 << QString();
+        QTest::newRow("below one") << int(Value::L) << u"0.5"_s << 0.5 << QString();
+        QTest::newRow("alpha") << int(Value::Alpha) << u"0.75"_s << 0.75 << QString();
+        QTest::newRow("above its bound")
+            << int(Value::E) << u"150"_s << 100.0
+            << u"E : 150 V dépasse la plus grande valeur ; E ramené à 100,0 V."_s;
+        QTest::newRow("negative")
+            << int(Value::E) << u"-5"_s << 1.0
+            << u"E : -5 V est sous la plus petite valeur ; E ramené à 1,0 V."_s;
+        QTest::newRow("exponent")
+            << int(Value::E) << u"1e9"_s << 100.0
+            << u"E : 1e9 V dépasse la plus grande valeur ; E ramené à 100,0 V."_s;
+        QTest::newRow("finer than the field")
+            << int(Value::T) << u"12,53"_s << 12.5 << u"T : 12,53 µs arrondi à 12,5 µs."_s;
+        QTest::newRow("not a number") << int(Value::E) << u"."_s << 10.0
+                                      << u"E : « . » n'est pas un nombre ; E reste à 10,0 V."_s;
+        QTest::newRow("letters refused") << int(Value::E) << u"abc"_s << 10.0 << QString();
+    }
+    void typedValuesAreTheValuesUsed() {
+        QFETCH(int, value);
+        QFETCH(QString, typed);
+        QFETCH(double, used);
+        QFETCH(QString, said);
+        for (const bool enter : {true, false}) {
+            Lesson lesson;
+            lab::Laboratory *lab = openLaboratory(lesson);
+            lab->choosePreset(lab::presetOf("Incomp"));
+            QDoubleSpinBox *field = lab->control(lab::Value(value))->field();
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, typed);
+            QCOMPARE(lab::get(lab->circuit(), lab::Value(value)),
+                     lab::get(lab::presets()[lab::presetOf("Incomp")].circuit, lab::Value(value)));
+            if (enter) // taken on Enter, or on leaving the field
+                QTest::keyClick(field, Qt::Key_Return);
+            else
+                lab->control(lab::Value::Periods)->field()->setFocus();
+            QCOMPARE(lab::get(lab->circuit(), lab::Value(value)), used);
+            QCOMPARE(field->value(), used);
+            QCOMPARE(lab->findChild<QLabel *>(u"Correction"_s)->text(), said);
+            if (!said.isEmpty())
+                QTRY_VERIFY2(lab->findChild<tk::Announcer *>()->message().endsWith(said),
+                             qPrintable(lab->findChild<tk::Announcer *>()->message()));
+        }
+    }
+
+    // Ctrl+L opens on the case of the page the learner is on, or of the
+    // nearest page that has one; a case changed by hand says so, and opens
+    // again as it was left from a page of the same case.
+    void opensOnThePagesCase_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("preset");
+        QTest::newRow("Fonction") << int(PageId::Fonction) << u"Fonctionnement à vide"_s;
+        QTest::newRow("Vide") << int(PageId::Vide) << u"Fonctionnement à vide"_s;
+        QTest::newRow("Produit") << int(PageId::Produit) << u"Fonctionnement à vide"_s;
+        QTest::newRow("PasSat") << int(PageId::PasSat) << u"Démagnétisation par la diode D"_s;
+        QTest::newRow("Demag") << int(PageId::Demag) << u"Démagnétisation par la diode D"_s;
+        QTest::newRow("Incomp") << int(PageId::Incomp) << u"Démagnétisation incomplète"_s;
+        QTest::newRow("RappCyc") << int(PageId::RappCyc) << u"Rapport cyclique 1/2 : Vd + Vz > E"_s;
+        QTest::newRow("Variat") << int(PageId::Variat) << u"Commande des thyristors (IT249)"_s;
+        QTest::newRow("FinProg") << int(PageId::FinProg) << u"Commande des thyristors (IT249)"_s;
+    }
+    void opensOnThePagesCase() {
+        QFETCH(int, page);
+        QFETCH(QString, preset);
+        Lesson lesson;
+        lesson.driver.walkTo(PageId(page));
+        lab::Laboratory *lab = openLaboratory(lesson);
+        auto *presets = lab->findChild<QComboBox *>(u"Presets"_s);
+        QCOMPARE(presets->currentText(), preset);
+        const double e = lab->circuit().E;
+        QTest::keyClick(lab->control(lab::Value::E)->slider(), Qt::Key_PageUp);
+        QCOMPARE(presets->currentText(), preset + u" (modifié)"_s);
+        lab->close();
+        QTRY_VERIFY(!lesson.classroom->laboratory());
+        lab = openLaboratory(lesson);
+        QCOMPARE(presets->currentText(), preset + u" (modifié)"_s);
+        QVERIFY(lab->circuit().E > e);
+        // Set back by hand, it is the case again.
+        lab->control(lab::Value::E)->field()->setValue(e);
+        QCOMPARE(lab->circuit().E, e);
+        QCOMPARE(presets->currentText(), preset);
+    }
+
+    // No two controls of one window share an Alt letter: the laboratory
+    // (its Pause button under both its names), the help and the list of
+    // pages.
+    void oneAltLetterPerControl() {
+        Lesson lesson;
+        lab::Laboratory *lab = openLaboratory(lesson);
+        QCOMPARE(sharedAltLetters(lab), QStringList());
+        QTest::mouseClick(labButton(lab, u"Tracer"_s), Qt::LeftButton);
+        QTest::mouseClick(labButton(lab, u"Pause"_s), Qt::LeftButton);
+        QVERIFY(labButton(lab, u"Pause"_s)->text().contains(u'&'));
+        QCOMPARE(sharedAltLetters(lab), QStringList());
+        lab->close();
+        lesson.classroom->showHelp();
+        QVERIFY(lesson.classroom->openDialog());
+        QCOMPARE(sharedAltLetters(lesson.classroom->openDialog()), QStringList());
+        lesson.classroom->openDialog()->reject();
+        QTRY_VERIFY(!lesson.classroom->openDialog());
+        lesson.classroom->showPageList();
+        QVERIFY(lesson.classroom->openDialog());
+        QCOMPARE(sharedAltLetters(lesson.classroom->openDialog()), QStringList());
+    }
+
+    // Escape while typing gives the value back; a second one closes the
+    // laboratory.
+    void escapeGivesTheValueBackThenCloses() {
+        Lesson lesson;
+        lab::Laboratory *lab = openLaboratory(lesson);
+        QVERIFY(QTest::qWaitForWindowActive(lab));
+        lab->choosePreset(lab::presetOf("Incomp"));
+        QDoubleSpinBox *field = lab->control(lab::Value::E)->field();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, u"15"_s);
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(lab->isVisible());
+        QCOMPARE(field->text(), u"10,0 V"_s);
+        QCOMPARE(lab->circuit().E, 10.0);
+        QTest::keyClick(field, Qt::Key_Escape);
+        QTRY_VERIFY(!lab->isVisible());
+        QCOMPARE(lab->circuit().E, 10.0);
+    }
+
+    // A screen reader reads a slider's value with its unit, not its
+    // position; PageUp and PageDown go to round values, on the slider and in
+    // the field; Home and End move in the field's text.
+    void slidersAndFieldsUnderTheKeys() {
+        CourseDriver driver;
+        lab::Laboratory lab(driver.course().session());
+        lab.choosePreset(lab::presetOf("Incomp"));
+        lab::ValueControl *e = lab.control(lab::Value::E);
+        QAccessibleInterface *slider = QAccessible::queryAccessibleInterface(e->slider());
+        QVERIFY(slider && slider->valueInterface());
+        QCOMPARE(slider->text(QAccessible::Value), u"10,0 V"_s);
+        QCOMPARE(slider->valueInterface()->currentValue().toDouble(), 10.0);
+        QCOMPARE(slider->valueInterface()->maximumValue().toDouble(), 100.0);
+        QTest::keyClick(e->slider(), Qt::Key_PageUp);
+        QCOMPARE(lab.circuit().E, 15.0);
+        QCOMPARE(slider->text(QAccessible::Value), u"15,0 V"_s);
+        QTest::keyClick(e->slider(), Qt::Key_PageDown);
+        QTest::keyClick(e->slider(), Qt::Key_PageDown);
+        QCOMPARE(lab.circuit().E, 5.0);
+        QDoubleSpinBox *t = lab.control(lab::Value::T)->field();
+        QTest::keyClick(t, Qt::Key_PageUp);
+        QCOMPARE(lab.circuit().T, 50.0);
+        QCOMPARE(lab.control(lab::Value::T)->slider()->value(),
+                 lab.control(lab::Value::T)->positionOf(50));
+        QTest::keyClick(t, Qt::Key_PageDown);
+        QCOMPARE(lab.circuit().T, 20.0);
+        // Home, then a digit: at the start of the text.
+        t->setFocus();
+        QTest::keyClick(t, Qt::Key_Home);
+        QTest::keyClicks(t, u"1"_s);
+        QTest::keyClick(t, Qt::Key_Return);
+        QCOMPARE(lab.circuit().T, 120.0);
     }
 
     // Each preset is its page's case, and breaking it on purpose tells the

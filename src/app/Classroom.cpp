@@ -12,6 +12,7 @@
 
 #include "fonts/Fonts.h"
 #include "lab/Laboratory.h"
+#include "lab/model/Presets.h"
 #include "palette/Palette.h"
 
 #include <QAction>
@@ -35,6 +36,24 @@ namespace {
 bool hasAnimation(const tk::PageWindow *page) {
     const auto *coursePage = qobject_cast<const shell::CoursePage *>(page);
     return coursePage && shell::animates(coursePage->id());
+}
+
+// The laboratory's case for the page shown: its own, else that of the
+// nearest page that has one (the earlier on a tie); the title page's is the
+// first.
+int presetFor(const tk::PageWindow *page) {
+    const auto *coursePage = qobject_cast<const shell::CoursePage *>(page);
+    const int here = coursePage ? shell::number(coursePage->id()) : 0;
+    int nearest = -1;
+    int distance = shell::PageCount;
+    for (int n = 0; n < shell::PageCount; ++n) {
+        const int preset = lab::presetOf(shell::FormNames[std::size_t(n)]);
+        if (preset >= 0 && std::abs(n - here) < distance) {
+            nearest = preset;
+            distance = std::abs(n - here);
+        }
+    }
+    return nearest;
 }
 
 // A text box or anything else that takes typed letters.
@@ -573,6 +592,12 @@ void Classroom::openLaboratory() {
     }
     if (m_dialog)
         m_dialog->close();
+    // The case of the page the learner left; the same case opens as it was
+    // left, with the values the learner gave it.
+    if (const int preset = presetFor(shownPage()); preset != m_laboratoryPreset) {
+        m_laboratory->choosePreset(preset);
+        m_laboratoryPreset = preset;
+    }
     m_focusBeforeLaboratory = QApplication::focusWidget();
     // The page waits as it was left: its animation stops until the learner comes back.
     m_pausedForLaboratory = !session.clock().isPaused();

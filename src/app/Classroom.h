@@ -137,6 +137,7 @@ private:
     QPointer<QDialog> m_dialog;
     QPointer<lab::Laboratory> m_laboratory;
     QPointer<QWidget> m_focusBeforeLaboratory; ///< where the focus goes back
+    int m_laboratoryPreset = -1;               ///< the case it was last opened on
     bool m_pausedForLaboratory = false;        ///< the laboratory paused the animation
     double m_wanted = MinScale; ///< the scale asked for, which the screen may not fit
 };

@@ -147,6 +147,10 @@ QString verdict(const Simulation &simulation) {
         return Texts::tr("démagnétisation incomplète : le flux monte de période en période");
     case Verdict::Saturation:
         return Texts::tr("saturation à la période %1, à t = %2").arg(v.period).arg(time(v.t));
+    case Verdict::NoDemagnetisingVoltage:
+        return Texts::tr("aucune démagnétisation : %1 = 0, le courant magnétisant ne revient "
+                         "jamais à 0")
+            .arg(demagSymbols(simulation.circuit()));
     }
     return {};
 }
@@ -168,8 +172,16 @@ QStringList figures(const Simulation &simulation) {
     const QString ratio = c.demag == Demagnetisation::DiodeZener
                               ? QStringLiteral("(Vd + Vz) / (E + Vd + Vz)")
                               : QStringLiteral("Vd / (E + Vd)");
-    lines << Texts::tr("Rapport cyclique maximal : αmax = %1 = %2, pour α = %3")
-                 .arg(ratio, number(f.alphaMax, 2), number(c.alpha, 2));
+    // The formula holds without r; where r changes what the learner reads,
+    // the figure is the model's own, and the formula's is shown beside it.
+    if (number(f.alphaMax, 2) == number(f.alphaMaxLossless, 2))
+        lines << Texts::tr("Rapport cyclique maximal : αmax = %1 = %2, pour α = %3")
+                     .arg(ratio, number(f.alphaMax, 2), number(c.alpha, 2));
+    else
+        lines << Texts::tr("Rapport cyclique maximal : αmax = %1, trouvé par le modèle avec r "
+                           "(%2 = %3 sans r), pour α = %4")
+                     .arg(number(f.alphaMax, 2), ratio, number(f.alphaMaxLossless, 2),
+                          number(c.alpha, 2));
     lines << Texts::tr("Énergie stockée en fin d'impulsion : W = 1/2 × L × I² = %1 µJ")
                  .arg(number(f.energy, decimalsFor(f.energy)));
     lines << Texts::tr("Tension aux bornes de K à son ouverture : E + %1 = %2")
@@ -213,6 +225,11 @@ QString description(const Simulation &simulation) {
         if (v.saturatedPeriods > 1)
             text += u' ' + Texts::tr("Il sature encore dans %n autre(s) période(s).", "",
                                      v.saturatedPeriods - 1);
+        break;
+    case Verdict::NoDemagnetisingVoltage:
+        text += u' ' + Texts::tr("Rien ne s'oppose au courant magnétisant quand K s'ouvre "
+                                 "(%1 = 0) : il ne décroît que par r, sans jamais revenir à 0.")
+                           .arg(demagSymbols(c));
         break;
     }
     if (c.loaded)

@@ -149,8 +149,14 @@ void Laboratory::build() {
         auto *control = new ValueControl(b.value, grid, row++, this);
         connect(control, &ValueControl::changed, this,
                 [this, value = b.value](double x) { setValue(value, x); });
+        connect(control, &ValueControl::corrected, this, &Laboratory::tellCorrection);
         m_controls.append(control);
     }
+    // Below the values, what was done with one typed that could not be used.
+    m_correction = new QLabel;
+    m_correction->setObjectName(QStringLiteral("Correction"));
+    m_correction->setWordWrap(true);
+    grid->addWidget(m_correction, row++, 0, 1, 3);
     grid->setRowStretch(row, 1); // the rows together at the top
     auto *scroll = new QScrollArea;
     scroll->setWidget(values);
@@ -174,7 +180,7 @@ void Laboratory::build() {
         button(QStringLiteral("Tracer"), tr("&Tracer pas à pas"), [this] { play(); }));
     m_pause = button(QStringLiteral("Pause"), tr("P&ause"), [this] { togglePause(); });
     transport->addWidget(m_pause);
-    transport->addWidget(button(QStringLiteral("Pas"), tr("Un p&as"), [this] { step(); }));
+    transport->addWidget(button(QStringLiteral("Pas"), tr("&Un pas"), [this] { step(); }));
     transport->addWidget(
         button(QStringLiteral("ToutTracer"), tr("Tout trac&er"), [this] { drawAll(); }));
     auto *speedLabel = new QLabel(tr("&Vitesse :"));
@@ -205,13 +211,13 @@ void Laboratory::build() {
     auto *exports = new QHBoxLayout;
     exports->addWidget(
         button(QStringLiteral("Copier"), tr("C&opier les chiffres"), [this] { copyFigures(); }));
-    exports->addWidget(button(QStringLiteral("ExportPng"), tr("Image &PNG…"), [this] {
+    exports->addWidget(button(QStringLiteral("ExportPng"), tr("Image P&NG…"), [this] {
         chooseAndExport(tr("Image PNG (*.png)"), QStringLiteral("png"), &Laboratory::exportPng);
     }));
-    exports->addWidget(button(QStringLiteral("ExportSvg"), tr("Image S&VG…"), [this] {
+    exports->addWidget(button(QStringLiteral("ExportSvg"), tr("Image SV&G…"), [this] {
         chooseAndExport(tr("Image SVG (*.svg)"), QStringLiteral("svg"), &Laboratory::exportSvg);
     }));
-    exports->addWidget(button(QStringLiteral("ExportCsv"), tr("Échantillons C&SV…"), [this] {
+    exports->addWidget(button(QStringLiteral("ExportCsv"), tr("Éc&hantillons CSV…"), [this] {
         chooseAndExport(tr("Tableau CSV (*.csv)"), QStringLiteral("csv"), &Laboratory::exportCsv);
     }));
     m_status = new QLabel;
@@ -238,6 +244,17 @@ void Laboratory::choosePreset(int index) {
     setCircuit(all[std::size_t(index)].circuit);
 }
 
+void Laboratory::namePreset() {
+    const std::vector<Preset> &all = presets();
+    for (int n = 0; n < m_presets->count() && n < int(all.size()); ++n) {
+        QString name = texts::presetName(all[std::size_t(n)]);
+        if (n == m_presets->currentIndex() && clamped(all[std::size_t(n)].circuit) != m_circuit)
+            name += tr(" (modifié)");
+        if (m_presets->itemText(n) != name)
+            m_presets->setItemText(n, name);
+    }
+}
+
 void Laboratory::setCircuit(const Circuit &circuit) {
     m_circuit = clamped(circuit);
     showValues();
@@ -245,8 +262,14 @@ void Laboratory::setCircuit(const Circuit &circuit) {
 }
 
 void Laboratory::setValue(Value value, double x) {
+    m_correction->clear();
     set(m_circuit, value, x);
     recompute();
+}
+
+void Laboratory::tellCorrection(const QString &message) {
+    m_correction->setText(message);
+    m_announcer->announce(message);
 }
 
 void Laboratory::showValues() {
@@ -261,6 +284,7 @@ void Laboratory::showValues() {
 }
 
 void Laboratory::recompute() {
+    namePreset();
     m_simulation = std::make_shared<Simulation>(m_circuit);
     // What does not take part is shown but cannot be set.
     for (ValueControl *c : m_controls)
@@ -282,12 +306,17 @@ void Laboratory::recompute() {
 }
 
 void Laboratory::colourVerdict() {
-    const bool saturates = m_simulation->verdict().kind == Verdict::Saturation;
+    const Verdict::Kind kind = m_simulation->verdict().kind;
+    const bool saturates = kind == Verdict::Saturation || kind == Verdict::NoDemagnetisingVoltage;
     QPalette colours = m_verdict->palette();
     colours.setColor(
         QPalette::WindowText,
         m_session.appearance().shown(saturates ? palette::Red : palette::Green, tk::TextContrast));
     m_verdict->setPalette(colours);
+    QPalette warning = m_correction->palette();
+    warning.setColor(QPalette::WindowText,
+                     m_session.appearance().shown(palette::Maroon, tk::TextContrast));
+    m_correction->setPalette(warning);
 }
 
 QString Laboratory::verdictText() const {

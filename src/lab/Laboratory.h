@@ -92,6 +92,10 @@ protected:
 
 private:
     void build();
+    /// The preset's name in its box, "(modifié)" once a value differs from it.
+    void namePreset();
+    /// Shows and says what was done with a typed value (ValueControl::corrected).
+    void tellCorrection(const QString &message);
     void setValue(Value value, double x);
     void recompute();
     /// The verdict in green, or in red for a saturation, as the course's colours are shown.
@@ -123,6 +127,8 @@ private:
     QLabel *m_figures = nullptr;
     QLabel *m_verdict = nullptr;
     QLabel *m_status = nullptr;
+    /// What was done with a typed value that could not be used as it stood.
+    QLabel *m_correction = nullptr;
     QComboBox *m_speed = nullptr;
     QPushButton *m_pause = nullptr;
     QTimer *m_timer = nullptr;

@@ -1,18 +1,69 @@
 #include "lab/ValueControl.h"
 
 #include "lab/LabTexts.h"
+#include "lab/ValueField.h"
 
-#include <QDoubleSpinBox>
+#include <QAccessibleWidget>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <cmath>
 
 namespace lab {
+
+/// The slider of a value: a class of its own, so that a screen reader is
+/// given the value, not the slider's position.
+class ValueSlider final : public QSlider {
+    Q_OBJECT
+public:
+    explicit ValueSlider(ValueControl *control) : QSlider(Qt::Horizontal), m_control(control) {}
+    ValueControl *control() const { return m_control; }
+
+private:
+    ValueControl *const m_control;
+};
+
 namespace {
 
 constexpr int LogPositions = 1000;
+
+// What a screen reader reads of a value's slider: the value and its unit,
+// and the bounds as numbers of the same unit.
+class SliderAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit SliderAccessible(ValueSlider *slider)
+        : QAccessibleWidget(slider, QAccessible::Slider), m_control(slider->control()) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return m_control->text();
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return m_control->current(); }
+    void setCurrentValue(const QVariant &value) override {
+        m_control->slider()->setValue(m_control->positionOf(value.toDouble()));
+    }
+    QVariant maximumValue() const override { return bound(m_control->value()).max; }
+    QVariant minimumValue() const override { return bound(m_control->value()).min; }
+    QVariant minimumStepSize() const override { return bound(m_control->value()).step; }
+
+private:
+    ValueControl *const m_control;
+};
+
+QAccessibleInterface *sliderAccessible(const QString &className, QObject *object) {
+    if (className == QLatin1String("lab::ValueSlider"))
+        if (auto *slider = qobject_cast<ValueSlider *>(object))
+            return new SliderAccessible(slider);
+    return nullptr;
+}
 
 int positionsOf(const Bound &b) {
     if (b.logarithmic)
@@ -24,7 +75,12 @@ int positionsOf(const Bound &b) {
 
 ValueControl::ValueControl(Value value, QGridLayout *grid, int row, QObject *parent)
     : QObject(parent), m_value(value), m_bound(bound(value)), m_label(new QLabel),
-      m_slider(new QSlider(Qt::Horizontal)), m_field(new QDoubleSpinBox) {
+      m_slider(new ValueSlider(this)), m_field(new ValueField(m_bound)) {
+    static const bool factory = [] {
+        QAccessible::installFactory(sliderAccessible);
+        return true;
+    }();
+    Q_UNUSED(factory);
     const texts::ValueText text = texts::valueText(value);
     const QString name = texts::accessibleName(value);
     const QString key = QString::number(int(value));
@@ -39,24 +95,56 @@ ValueControl::ValueControl(Value value, QGridLayout *grid, int row, QObject *par
     m_slider->setPageStep(std::max(1, positionsOf(m_bound) / 20));
     m_slider->setAccessibleName(name);
     m_slider->setMinimumWidth(m_slider->fontMetrics().horizontalAdvance(u'0') * 10);
+    m_slider->installEventFilter(this);
     m_field->setObjectName(QStringLiteral("Valeur") + key);
-    m_field->setRange(m_bound.min, m_bound.max);
-    m_field->setDecimals(m_bound.decimals);
-    m_field->setSingleStep(m_bound.step);
-    if (m_bound.logarithmic)
-        m_field->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);
     if (!text.unit.isEmpty())
         m_field->setSuffix(u' ' + text.unit);
-    // The value changes once it is typed whole (Enter, or leaving the field),
-    // not at each digit; the arrows change it at once.
-    m_field->setKeyboardTracking(false);
     m_field->setAccessibleName(name);
-    m_field->setAlignment(Qt::AlignRight);
     grid->addWidget(m_label, row, 0);
     grid->addWidget(m_slider, row, 1);
     grid->addWidget(m_field, row, 2);
     connect(m_slider, &QSlider::valueChanged, this, &ValueControl::fromSlider);
     connect(m_field, &QDoubleSpinBox::valueChanged, this, &ValueControl::fromField);
+    connect(m_field, &ValueField::corrected, this, &ValueControl::tellCorrection);
+}
+
+QString ValueControl::text() const {
+    return m_field->textFromValue(m_field->value()) + m_field->suffix();
+}
+
+bool ValueControl::eventFilter(QObject *watched, QEvent *event) {
+    // PageUp and PageDown on the slider: the next round value, as in the field.
+    if (watched == m_slider && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            const double x = nextRoundValue(m_bound, current(), key == Qt::Key_PageUp ? 1 : -1);
+            if (x != current()) {
+                show(x);
+                emit changed(m_field->value());
+            }
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ValueControl::tellCorrection(const QString &typed, double taken) {
+    const texts::ValueText name = texts::valueText(m_value);
+    const QString unit = name.unit.isEmpty() ? QString() : u' ' + name.unit;
+    const QString as = typed + unit;
+    QString message;
+    if (std::isnan(taken))
+        message =
+            tr("%1 : « %2 » n'est pas un nombre ; %1 reste à %3.").arg(name.symbol, typed, text());
+    else if (taken == m_bound.max && ValueField::read(typed, {}).value_or(0) > m_bound.max)
+        message = tr("%1 : %2 dépasse la plus grande valeur ; %1 ramené à %3.")
+                      .arg(name.symbol, as, text());
+    else if (taken == m_bound.min && ValueField::read(typed, {}).value_or(0) < m_bound.min)
+        message = tr("%1 : %2 est sous la plus petite valeur ; %1 ramené à %3.")
+                      .arg(name.symbol, as, text());
+    else
+        message = tr("%1 : %2 arrondi à %3.").arg(name.symbol, as, text());
+    emit corrected(message);
 }
 
 double ValueControl::current() const {
@@ -113,3 +201,5 @@ void ValueControl::fromField(double x) {
 }
 
 } // namespace lab
+
+#include "ValueControl.moc"

@@ -3,8 +3,8 @@
 
 Orca is started first, as at a blind learner's login, with a speech server
 that writes down what it would say (speech_log.py). The course is opened on
-a page with the laboratory above it (--labo), which starts on the incomplete
-demagnetisation. The learner then, waiting each time until Orca has fallen
+the page of the incomplete demagnetisation with the laboratory above it
+(--labo), which opens on that page's case. The learner then, waiting each time until Orca has fallen
 silent:
 
 - goes with Tab to the field of Vz: Orca names it, with its unit;

@@ -43,6 +43,30 @@ int wholeWithin(Value value, double x) {
 
 } // namespace
 
+double nextRoundValue(const Bound &b, double x, int direction) {
+    const bool up = direction > 0;
+    double next = x;
+    if (b.logarithmic) {
+        // 1, 2, 5 × 10^e around x: the first beyond it.
+        const int decade = int(std::floor(std::log10(std::max(x, b.min))));
+        next = up ? b.max : b.min;
+        for (int e = decade - 1; e <= decade + 1; ++e)
+            for (double m : {1.0, 2.0, 5.0}) {
+                const double candidate = m * std::pow(10.0, e);
+                if (up && candidate > x * (1 + 1e-9))
+                    next = std::min(next, candidate);
+                if (!up && candidate < x * (1 - 1e-9))
+                    next = std::max(next, candidate);
+            }
+    } else {
+        const double page = 10 * b.step;
+        const double k = up ? std::floor(x / page + 1e-9) + 1 : std::ceil(x / page - 1e-9) - 1;
+        next = k * page;
+    }
+    const double unit = std::pow(10.0, -b.decimals);
+    return std::clamp(std::round(next / unit) * unit, b.min, b.max);
+}
+
 double get(const Circuit &circuit, Value value) {
     switch (value) {
     case Value::E:

@@ -25,6 +25,11 @@ struct Bound {
 const std::array<Bound, 13> &bounds();
 const Bound &bound(Value value);
 
+/// \brief The next round value from \a x, up (\a direction 1) or down (-1),
+/// within the bounds: a multiple of ten steps (5 V, 0,1 of alpha, 10
+/// periods), or 1, 2, 5 times a power of ten where the value spans decades.
+double nextRoundValue(const Bound &bound, double x, int direction);
+
 /// The value of \a circuit that \a value names, and setting it (clamped to its bounds).
 double get(const Circuit &circuit, Value value);
 void set(Circuit &circuit, Value value, double x);

@@ -29,6 +29,11 @@ Circuit unloaded(double E, double T, double alpha, double L, double rating, Dema
     return c;
 }
 
+Circuit withPrimary(Circuit c, double r) {
+    c.r = r;
+    return c;
+}
+
 Circuit loaded(Circuit c, double m, double R, double Vr, int secondaries) {
     c.m = m;
     c.loaded = true;
@@ -43,9 +48,10 @@ Circuit loaded(Circuit c, double m, double R, double Vr, int secondaries) {
 const std::vector<Preset> &presets() {
     using enum Demagnetisation;
     static const std::vector<Preset> list{
-        // A pulse of 10 V for 10 µs: the 100 V·µs that the transformer is rated for.
+        // A pulse of 10 V for 10 µs: the 100 V·µs that the transformer is rated
+        // for. A primary of 2 Ω keeps the flux at 99,0 V·µs, clearly below.
         {"Vide", QT_TRANSLATE_NOOP("lab::Preset", "Fonctionnement à vide"),
-         unloaded(10, 40, 0.25, 1, 100, DiodeZener, 1, 9, 1)},
+         withPrimary(unloaded(10, 40, 0.25, 1, 100, DiodeZener, 1, 9, 1), 2)},
         // D alone at half the source: the current falls at half the rate it rose.
         {"Demag", QT_TRANSLATE_NOOP("lab::Preset", "Démagnétisation par la diode D"),
          unloaded(2, 80, 0.25, 1, 100, Diode, 1, 0, 1)},

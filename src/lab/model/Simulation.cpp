@@ -180,6 +180,28 @@ private:
 
 } // namespace
 
+double largestDutyCycle(const Circuit &circuit) {
+    const Circuit c = clamped(circuit);
+    if (c.demagVoltage() <= 0)
+        return 0;
+    // Whether one period at alpha ends with the core demagnetised.
+    const auto demagnetises = [&c](double alpha) {
+        Circuit one = c;
+        one.alpha = alpha;
+        one.periods = 1;
+        Solver solver(one);
+        solver.run();
+        return !solver.incomplete;
+    };
+    double low = 0;
+    double high = 1;
+    while (high - low > 1e-9) {
+        const double mid = 0.5 * (low + high);
+        (demagnetises(mid) ? low : high) = mid;
+    }
+    return low;
+}
+
 Simulation::Simulation(const Circuit &circuit) : m_circuit(clamped(circuit)) {
     const Circuit &c = m_circuit;
     Solver solver(c);
@@ -198,6 +220,10 @@ Simulation::Simulation(const Circuit &circuit) : m_circuit(clamped(circuit)) {
     }
     if (m_verdict.saturatedPeriods > 0)
         m_verdict.kind = Verdict::Saturation;
+    else if (c.demagVoltage() <= 0)
+        // The current only decays through r, never to 0, however small the
+        // arithmetic makes it.
+        m_verdict.kind = Verdict::NoDemagnetisingVoltage;
     else if (solver.incomplete)
         m_verdict.kind = Verdict::Incomplete;
 
@@ -209,7 +235,8 @@ Simulation::Simulation(const Circuit &circuit) : m_circuit(clamped(circuit)) {
     f.openTime = (1 - c.alpha) * c.T;
     f.demagTime =
         timeToReach(c.L, -vdem, c.r, i0, 0).value_or(std::numeric_limits<double>::infinity());
-    f.alphaMax = vdem / (c.E + vdem);
+    f.alphaMax = largestDutyCycle(c);
+    f.alphaMaxLossless = vdem / (c.E + vdem);
     f.energy = 0.5 * c.L * i0 * i0 * microJoulesPerMilliHenrySquareAmpere;
     f.switchVoltage = c.E + vdem;
     // i_m and i1 are monotonic within a piece: their peaks lie at its ends.

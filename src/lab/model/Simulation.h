@@ -59,9 +59,10 @@ struct Event {
 struct Figures {
     double pulseVoltSeconds = 0; ///< E * alpha * T, what one pulse asks of the core
     double rating = 0;
-    double openTime = 0;          ///< (1 - alpha) * T
-    double demagTime = 0;         ///< from the first opening of K to i_m = 0 (as if K stayed open)
-    double alphaMax = 0;          ///< (Vd + Vz) / (E + Vd + Vz)
+    double openTime = 0;  ///< (1 - alpha) * T
+    double demagTime = 0; ///< from the first opening of K to i_m = 0 (as if K stayed open)
+    double alphaMax = 0;  ///< the largest alpha that still demagnetises within a period, r included
+    double alphaMaxLossless = 0;  ///< (Vd + Vz) / (E + Vd + Vz), the same with r = 0
     double energy = 0;            ///< 1/2 L i_m^2 at the end of the first pulse
     double switchVoltage = 0;     ///< across K when it opens: E + Vd + Vz
     double peakMagnetising = 0;   ///< largest i_m with the core below its rating
@@ -73,9 +74,10 @@ struct Figures {
 /// \brief The verdict on the whole run.
 struct Verdict {
     enum Kind {
-        Complete,   ///< demagnetised within every period
-        Incomplete, ///< some flux left at a period's end, no saturation yet
-        Saturation, ///< the core saturates
+        Complete,               ///< demagnetised within every period
+        Incomplete,             ///< some flux left at a period's end, no saturation yet
+        Saturation,             ///< the core saturates
+        NoDemagnetisingVoltage, ///< Vd + Vz = 0: nothing brings the current back to 0
     };
     Kind kind = Complete;
     int period = 0;           ///< with Saturation: the first period that saturates (1 = first)
@@ -91,6 +93,14 @@ double magnetisingCurrent(double L, double a, double b, double i0, double dt);
 /// to \a target; nothing when it never gets there (the target is not
 /// between \a i0 and the asymptote a / b).
 std::optional<double> timeToReach(double L, double a, double b, double i0, double target);
+
+/// \brief The largest duty cycle at which \a circuit demagnetises within
+/// a period (from a demagnetised core), found by solving the circuit itself
+/// over one period (r, the load and the rating included): the closing
+/// current grows with alpha and the time left to bring it back shrinks, so
+/// the answer is one threshold, found by bisection to 1e-9. With no
+/// demagnetising voltage, 0.
+double largestDutyCycle(const Circuit &circuit);
 
 /// \brief The circuit solved exactly, piece by piece, over its periods:
 /// the events (saturation, end of demagnetisation, the load's diodes) are
