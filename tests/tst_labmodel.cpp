@@ -642,6 +642,37 @@ private slots:
         QVERIFY(std::isfinite(sim.pieces().back().t1));
     }
 
+    // The smallest Vz that demagnetises within a period, against the closed
+    // form: Vd + Vz = r i / (e^{r (1 - alpha) T / L} - 1) with the closing
+    // current i = E/r (1 - e^{-r alpha T / L}). Incomp: 8.990 V, a hair
+    // under the 9 V that E alpha / (1 - alpha) - Vd says without r.
+    void smallestZenerVoltage_data() {
+        QTest::addColumn<Circuit>("circuit");
+        QTest::addColumn<bool>("reachable");
+        QTest::newRow("Incomp") << preset(Incomp) << true;
+        QTest::newRow("D alone") << with(preset(DemagD), [](Circuit &c) {
+            c.alpha = 0.8, c.rating = 5000;
+        }) << true;
+        // 100 V for 95 % of the period would need 1900 V back
+        QTest::newRow("beyond 200 V")
+            << with(preset(Incomp), [](Circuit &c) { c.E = 100, c.alpha = 0.95, c.rating = 5000; })
+            << false;
+    }
+    void smallestZenerVoltage() {
+        QFETCH(Circuit, circuit);
+        QFETCH(bool, reachable);
+        const Circuit &c = circuit;
+        const double tau = c.L * 1e3 / c.r; // µs
+        const double i = c.E / c.r * -std::expm1(-c.alpha * c.T / tau);
+        const double vz = c.r * i / std::expm1((1 - c.alpha) * c.T / tau) - c.Vd;
+        const std::optional<double> found = lab::smallestZenerVoltage(circuit);
+        QCOMPARE(found.has_value(), reachable);
+        if (reachable)
+            QVERIFY_NEAR(*found, vz, 1e-6);
+        if (QTest::currentDataTag() == QByteArray("Incomp"))
+            QVERIFY_NEAR(*found, 8.990, 0.001);
+    }
+
     // PageUp and PageDown go to the next round value: ten steps on a linear
     // value, 1, 2, 5 times a power of ten on one that spans decades.
     void nextRoundValue_data() {

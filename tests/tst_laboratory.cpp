@@ -483,8 +483,36 @@ private slots:
         QVERIFY(lab.figuresText().contains(u"Rapport cyclique maximal : αmax = (Vd + Vz) / (E + "
                                            u"Vd + Vz) = 0,33, pour α = 0,50"_s));
 
+        // Why, with this case's numbers: 100 V·µs in, 50 out at Vd + Vz =
+        // 5 V, 50 left, then 100; Vd + Vz must bring 100 back in 10 µs, less
+        // what r takes: Vz ≥ 10 - 1 - a hair; α ≤ 5 / 15.
+        const QString why = lab.findChild<QLabel *>(u"Pourquoi"_s)->text();
+        for (const QString &told :
+             {u"Chaque impulsion demande 100 V.µs au noyau, qui en supporte 165."_s,
+              u"Flux restant en fin de période : 50, 100 V.µs, soit 50 V.µs de plus à chaque "
+              u"période."_s,
+              u"à la période 3, à t = 46,5 µs : le noyau sature."_s,
+              u"Avec Vz ≥ 9,0 V ou α ≤ 0,33, le noyau se démagnétiserait à chaque période."_s})
+            QVERIFY2(why.contains(told), qPrintable(why));
+
+        // One pulse of 100 V × 10 µs against 165 V·µs: no Zener voltage helps.
+        lab.control(lab::Value::E)->field()->setValue(100);
+        QVERIFY2(
+            lab.findChild<QLabel *>(u"Pourquoi"_s)
+                ->text()
+                .endsWith(
+                    u"Une seule impulsion sature le noyau : il faudrait un transformateur d'au moins "_s +
+                    lab::texts::number(1000, 0) + u" V.µs, ou une impulsion plus courte."_s),
+            qPrintable(lab.findChild<QLabel *>(u"Pourquoi"_s)->text()));
+
         lab.choosePreset(lab::presetOf("RappCyc"));
         QCOMPARE(lab.verdictText(), u"Démagnétisation complète à chaque période"_s);
+        QVERIFY2(lab.findChild<QLabel *>(u"Pourquoi"_s)
+                     ->text()
+                     .contains(u"Vd + Vz = 13,0 V ramène le courant magnétisant à 0 en 7,7 µs, "
+                               u"avant la fin des 10,0 µs où K reste ouvert : α = 0,50 ne "
+                               u"dépasse pas αmax = 0,57."_s),
+                 qPrintable(lab.findChild<QLabel *>(u"Pourquoi"_s)->text()));
         // Shorten the demagnetisation: a Zener voltage too low.
         lab.control(lab::Value::Vz)->field()->setValue(4);
         QVERIFY(lab.verdictText().startsWith(u"Saturation à la période 3"_s));
@@ -545,9 +573,10 @@ private slots:
         QCOMPARE(lab.shownUntil(), duration);
     }
 
-    // The exports: PNG and SVG of the oscillograms, the samples as CSV for
-    // a French spreadsheet, the figures to the clipboard; a file that cannot
-    // be written is said, not taken for written.
+    // The exports: PNG and SVG of the oscillograms under the case's title,
+    // values and verdict, the samples as CSV for a French spreadsheet, the
+    // figures to the clipboard; a file that cannot be written is said, with
+    // why, not taken for written.
     void exports() {
         CourseDriver driver;
         lab::Laboratory lab(driver.course().session());
@@ -557,7 +586,8 @@ private slots:
         const QString png = folder.filePath(u"o.png"_s);
         QVERIFY(lab.exportPng(png));
         QImage image(png);
-        QCOMPARE(image.size(), lab.oscillogram()->size() * 2);
+        QCOMPARE(image.width(), lab.oscillogram()->width() * 2);
+        QVERIFY(image.height() > lab.oscillogram()->height() * 2);
         const QString svg = folder.filePath(u"o.svg"_s);
         QVERIFY(lab.exportSvg(svg));
         QFile svgFile(svg);
@@ -565,6 +595,12 @@ private slots:
         const QByteArray svgText = svgFile.readAll();
         QVERIFY(svgText.contains("<svg"));
         QVERIFY(svgText.contains("i2"));
+        // (each value in one piece: its blanks do not break; the Greek of
+        // "Ω" is a text of its own in SVG)
+        for (const QString &told :
+             {u"Fonctionnement en charge"_s, u"E\u00a0=\u00a010,0\u00a0V"_s,
+              u"R\u00a0=\u00a0100,0\u00a0"_s, u"Démagnétisation complète à chaque période"_s})
+            QVERIFY2(svgText.contains(told.toHtmlEscaped().toUtf8()), qPrintable(told));
 
         const QString csv = folder.filePath(u"o.csv"_s);
         QVERIFY(lab.exportCsv(csv));
@@ -593,7 +629,10 @@ private slots:
         QVERIFY(!lab.exportCsv(nowhere));
         QVERIFY(!lab.exportPng(folder.filePath(u"pas/o.png"_s)));
         QVERIFY(!lab.exportSvg(folder.filePath(u"pas/o.svg"_s)));
-        QVERIFY(lab.findChild<QLabel *>(u"Etat"_s)->text().startsWith(u"Impossible d'écrire"_s));
+        const QString failed = lab.findChild<QLabel *>(u"Etat"_s)->text();
+        QVERIFY2(failed.startsWith(u"Impossible d'écrire « "_s) && failed.contains(u"» : "_s) &&
+                     failed.size() > failed.indexOf(u"» : "_s) + 6,
+                 qPrintable(failed));
 
         lab.copyFigures();
         const QString copied = QGuiApplication::clipboard()->text();

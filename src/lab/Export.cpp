@@ -27,35 +27,72 @@ QString csv(const Simulation &simulation, int perPeriod) {
     return text;
 }
 
+namespace {
+
+// Each value of the circuit that takes part, "E = 10,0 V", with what it is.
+struct Written {
+    QString value;
+    QString what;
+};
+QList<Written> valuesOf(const Circuit &circuit) {
+    QList<Written> values;
+    for (const Bound &b : bounds()) {
+        if (!takesPart(circuit, b.value))
+            continue;
+        const texts::ValueText name = texts::valueText(b.value);
+        QString value =
+            name.symbol + QStringLiteral(" = ") + texts::number(get(circuit, b.value), b.decimals);
+        if (!name.unit.isEmpty())
+            value += u' ' + name.unit;
+        values.append({value, name.what});
+    }
+    return values;
+}
+
+QString branchOf(const Circuit &circuit) {
+    return circuit.demag == Demagnetisation::DiodeZener
+               ? QCoreApplication::translate("lab::Laboratory", "Démagnétisation par D et Dz")
+               : QCoreApplication::translate("lab::Laboratory", "Démagnétisation par D seule");
+}
+
+} // namespace
+
+QStringList header(const Simulation &simulation, const QString &title) {
+    const QList<Written> values = valuesOf(simulation.circuit());
+    QStringList first;
+    QStringList second;
+    // A line that wraps does so between two values, never inside one.
+    for (qsizetype n = 0; n < values.size(); ++n)
+        (n < (values.size() + 1) / 2 ? first : second)
+            << QString(values[n].value).replace(u' ', QChar::Nbsp);
+    second << branchOf(simulation.circuit());
+    QString verdict = texts::verdict(simulation);
+    verdict[0] = verdict[0].toUpper();
+    return {title, first.join(QStringLiteral(" ; ")), second.join(QStringLiteral(" ; ")), verdict};
+}
+
 QString figuresText(const Simulation &simulation) {
     const Circuit &circuit = simulation.circuit();
     QStringList lines;
-    for (const Bound &b : bounds()) {
-        const Value value = b.value;
-        if (!takesPart(circuit, value))
-            continue;
-        const texts::ValueText name = texts::valueText(value);
-        QString line =
-            name.symbol + QStringLiteral(" = ") + texts::number(get(circuit, value), b.decimals);
-        if (!name.unit.isEmpty())
-            line += u' ' + name.unit;
-        lines << line + QStringLiteral(" (") + name.what + u')';
-    }
-    lines << (circuit.demag == Demagnetisation::DiodeZener
-                  ? QCoreApplication::translate("lab::Laboratory", "Démagnétisation par D et Dz")
-                  : QCoreApplication::translate("lab::Laboratory", "Démagnétisation par D seule"));
+    for (const Written &value : valuesOf(circuit))
+        lines << value.value + QStringLiteral(" (") + value.what + u')';
+    lines << branchOf(circuit);
     lines << QString();
     lines << texts::figures(simulation);
     lines << QCoreApplication::translate("lab::Laboratory", "Verdict : %1")
                  .arg(texts::verdict(simulation));
+    lines << QCoreApplication::translate("lab::Laboratory", "Pourquoi : %1")
+                 .arg(texts::explanation(simulation));
     return lines.join(u'\n') + u'\n';
 }
 
-bool save(const QString &path, const QByteArray &bytes) {
+QString save(const QString &path, const QByteArray &bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
-    return file.write(bytes) == bytes.size() && file.commit();
+        return file.errorString();
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return file.errorString();
+    return {};
 }
 
 } // namespace lab::exports

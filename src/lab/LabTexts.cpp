@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
+#include <optional>
 
 namespace lab::texts {
 namespace {
@@ -153,6 +154,75 @@ QString verdict(const Simulation &simulation) {
             .arg(demagSymbols(simulation.circuit()));
     }
     return {};
+}
+
+QString explanation(const Simulation &simulation) {
+    const Circuit &c = simulation.circuit();
+    const Figures &f = simulation.figures();
+    const Verdict &v = simulation.verdict();
+    const QString demag = demagSymbols(c);
+    QStringList sentences;
+    sentences << Texts::tr("Chaque impulsion demande %1 V.µs au noyau, qui en supporte %2.")
+                     .arg(number(f.pulseVoltSeconds, 0), number(f.rating, 0));
+    if (v.kind == Verdict::Complete) {
+        sentences << Texts::tr("K ouvert, %1 = %2 ramène le courant magnétisant à 0 en %3, "
+                               "avant la fin des %4 où K reste ouvert : α = %5 ne dépasse pas "
+                               "αmax = %6.")
+                         .arg(demag, voltage(c.demagVoltage()), time(f.demagTime), time(f.openTime),
+                              number(c.alpha, 2), number(f.alphaMax, 2));
+        return sentences.join(u' ');
+    }
+    // The flux left at the end of each period, before the core saturates.
+    const int last = v.kind == Verdict::Saturation ? v.period - 1 : c.periods;
+    QStringList left;
+    for (int p = 1; p <= std::min(last, 4); ++p)
+        left << number(simulation.at(p * c.T).flux, 0);
+    if (v.kind == Verdict::NoDemagnetisingVoltage)
+        sentences << Texts::tr("K ouvert, %1 = 0 : rien ne s'oppose au courant magnétisant, qui "
+                               "ne décroît que par r.")
+                         .arg(demag);
+    else
+        sentences << Texts::tr("K ouvert, %1 = %2 ne ramène pas le courant à 0 en %3 : il lui "
+                               "faudrait %4.")
+                         .arg(demag, voltage(c.demagVoltage()), time(f.openTime),
+                              time(f.demagTime));
+    if (!left.isEmpty()) {
+        QString climb = Texts::tr("Flux restant en fin de période : %1 V.µs")
+                            .arg(left.join(QStringLiteral(", ")));
+        if (last > 4)
+            climb += QStringLiteral("…");
+        if (left.size() >= 2)
+            climb += Texts::tr(", soit %1 V.µs de plus à chaque période")
+                         .arg(number(simulation.at(2 * c.T).flux - simulation.at(c.T).flux, 0));
+        sentences << climb + u'.';
+    }
+    if (v.kind == Verdict::Saturation)
+        sentences << Texts::tr("Le flux atteint les %1 V.µs du transformateur à la période %2, à "
+                               "t = %3 : le noyau sature.")
+                         .arg(number(f.rating, 0))
+                         .arg(v.period)
+                         .arg(time(v.t));
+    // What would prevent it: where one pulse saturates the core, no
+    // demagnetisation can.
+    if (v.kind == Verdict::Saturation && v.period == 1) {
+        sentences << Texts::tr("Une seule impulsion sature le noyau : il faudrait un "
+                               "transformateur d'au moins %1 V.µs, ou une impulsion plus courte.")
+                         .arg(number(f.pulseVoltSeconds, 0));
+        return sentences.join(u' ');
+    }
+    QStringList cures;
+    if (const std::optional<double> vz = smallestZenerVoltage(c)) {
+        const QString least = voltage(std::ceil(*vz * 10) / 10);
+        cures << (c.demag == Demagnetisation::DiodeZener
+                      ? Texts::tr("Vz ≥ %1").arg(least)
+                      : Texts::tr("D et Dz, Vz ≥ %1").arg(least));
+    }
+    if (f.alphaMax >= bound(Value::Alpha).min)
+        cures << Texts::tr("α ≤ %1").arg(number(std::floor(f.alphaMax * 100) / 100, 2));
+    if (!cures.isEmpty())
+        sentences << Texts::tr("Avec %1, le noyau se démagnétiserait à chaque période.")
+                         .arg(cures.join(Texts::tr(" ou ")));
+    return sentences.join(u' ');
 }
 
 QStringList figures(const Simulation &simulation) {

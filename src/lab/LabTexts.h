@@ -35,6 +35,11 @@ QString voltage(double volts);
 /// \brief The verdict: "démagnétisation complète à chaque période",
 /// "saturation à la période 3, à t = 46,5 µs"...
 QString verdict(const Simulation &simulation);
+/// \brief Why the verdict is what it is, in a few sentences with the numbers
+/// of this case: what a pulse asks of the core against its rating, the flux
+/// left at the end of each period and how it climbs, when it reaches the
+/// rating, and the Zener voltage or the duty cycle that would prevent it.
+QString explanation(const Simulation &simulation);
 /// The figures beside the oscillograms, one line each (the verdict apart).
 QStringList figures(const Simulation &simulation);
 /// \brief What the oscillograms show, in words: the plot's description for

@@ -201,6 +201,13 @@ void Laboratory::build() {
     m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_verdict->setFocusPolicy(Qt::StrongFocus);
     right->addWidget(m_verdict);
+    m_explanation = new QLabel;
+    m_explanation->setObjectName(QStringLiteral("Pourquoi"));
+    m_explanation->setWordWrap(true);
+    m_explanation->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                           Qt::TextSelectableByKeyboard);
+    m_explanation->setFocusPolicy(Qt::StrongFocus);
+    right->addWidget(m_explanation);
     m_figures = new QLabel;
     m_figures->setObjectName(QStringLiteral("Chiffres"));
     m_figures->setWordWrap(true);
@@ -297,6 +304,9 @@ void Laboratory::recompute() {
     const QString verdict = verdictText();
     m_verdict->setText(verdict);
     m_verdict->setAccessibleName(verdict);
+    const QString why = texts::explanation(*m_simulation);
+    m_explanation->setText(why);
+    m_explanation->setAccessibleName(why);
     colourVerdict();
     // A screen reader hears the field's new value from the field itself, and
     // the verdict when it changes.
@@ -467,12 +477,17 @@ QSize Laboratory::room() const {
     return tk::usableArea(screen).size().shrunkBy(frame);
 }
 
+QStringList Laboratory::exportHeader() const {
+    return exports::header(*m_simulation,
+                           tr("Transformateur d'impulsions : %1").arg(m_presets->currentText()));
+}
+
 bool Laboratory::exportPng(const QString &path) {
-    return write(path, m_plot->png());
+    return write(path, m_plot->png(exportHeader()));
 }
 
 bool Laboratory::exportSvg(const QString &path) {
-    return write(path, m_plot->svg());
+    return write(path, m_plot->svg(exportHeader()));
 }
 
 bool Laboratory::exportCsv(const QString &path) {
@@ -480,9 +495,12 @@ bool Laboratory::exportCsv(const QString &path) {
 }
 
 bool Laboratory::write(const QString &path, const QByteArray &bytes) {
-    const bool ok = !bytes.isEmpty() && exports::save(path, bytes);
-    report(ok, path);
-    return ok;
+    const QString why = bytes.isEmpty() ? tr("rien à écrire") : exports::save(path, bytes);
+    const QString name = QDir::toNativeSeparators(path);
+    m_status->setText(why.isEmpty() ? tr("Enregistré : %1").arg(name)
+                                    : tr("Impossible d'écrire « %1 » : %2.").arg(name, why));
+    m_announcer->announce(m_status->text());
+    return why.isEmpty();
 }
 
 void Laboratory::copyFigures() {
@@ -491,16 +509,12 @@ void Laboratory::copyFigures() {
     m_announcer->announce(m_status->text());
 }
 
-void Laboratory::report(bool ok, const QString &path) {
-    const QString name = QDir::toNativeSeparators(path);
-    m_status->setText(ok ? tr("Enregistré : %1").arg(name)
-                         : tr("Impossible d'écrire « %1 ».").arg(name));
-    m_announcer->announce(m_status->text());
-}
-
 void Laboratory::chooseAndExport(const QString &filter, const QString &suffix,
                                  bool (Laboratory::*write)(const QString &)) {
-    if (m_lastFolder.isEmpty())
+    // The folder of the last file written, while it can still be written
+    // to; else the learner's own.
+    const QFileInfo last(m_lastFolder);
+    if (m_lastFolder.isEmpty() || !last.isDir() || !last.isWritable())
         m_lastFolder = QDir::homePath();
     const QString proposed = QDir(m_lastFolder).filePath(tr("oscillogrammes") + u'.' + suffix);
     QString path = QFileDialog::getSaveFileName(this, tr("Enregistrer"), proposed, filter);
@@ -508,8 +522,9 @@ void Laboratory::chooseAndExport(const QString &filter, const QString &suffix,
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += u'.' + suffix;
-    m_lastFolder = QFileInfo(path).absolutePath();
-    (this->*write)(path);
+    // Only a folder where the file was written is proposed again.
+    if ((this->*write)(path))
+        m_lastFolder = QFileInfo(path).absolutePath();
 }
 
 void Laboratory::closeEvent(QCloseEvent *event) {

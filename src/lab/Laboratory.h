@@ -110,9 +110,10 @@ private:
     QSize room() const;
     void chooseAndExport(const QString &filter, const QString &suffix,
                          bool (Laboratory::*write)(const QString &));
-    /// Writes \a bytes (nothing to write fails) and says how it went.
+    /// Writes \a bytes (nothing to write fails) and says how it went, and why not.
     bool write(const QString &path, const QByteArray &bytes);
-    void report(bool ok, const QString &path);
+    /// What a picture of the oscillograms carries above them: the case, its values, the verdict.
+    QStringList exportHeader() const;
     QPushButton *button(const QString &name, const QString &text, std::function<void()> act);
 
     tk::Session &m_session;
@@ -126,6 +127,7 @@ private:
     Oscillogram *m_plot = nullptr;
     QLabel *m_figures = nullptr;
     QLabel *m_verdict = nullptr;
+    QLabel *m_explanation = nullptr; ///< why the verdict is what it is
     QLabel *m_status = nullptr;
     /// What was done with a typed value that could not be used as it stood.
     QLabel *m_correction = nullptr;
@@ -134,8 +136,8 @@ private:
     QTimer *m_timer = nullptr;
     tk::Announcer *m_announcer = nullptr;
     QString m_lastVerdict;
-    QString m_lastFolder;
-    double m_zoom = 1; ///< the scale the laboratory is shown at
+    QString m_lastFolder; ///< where the last file was written, proposed again
+    double m_zoom = 1;    ///< the scale the laboratory is shown at
 };
 
 } // namespace lab

@@ -268,40 +268,88 @@ void Oscillogram::paintEvent(QPaintEvent *) {
     paint(painter, size(), *m_simulation, m_until, font(), m_colours);
 }
 
-QImage Oscillogram::image(double ratio) const {
-    QImage picture((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+namespace {
+
+// The header's lines, each wrapped to \a width, the first in bold: where
+// each goes, below the one before, and the font it is written in.
+struct HeaderLine {
+    QString text;
+    QFont font;
+    QRect place;
+};
+QList<HeaderLine> layOutHeader(const QStringList &header, const QFont &font, int width) {
+    QList<HeaderLine> lines;
+    const QFontMetrics metrics(font);
+    const int margin = metrics.horizontalAdvance(u'0');
+    int y = metrics.lineSpacing() / 2;
+    for (qsizetype n = 0; n < header.size(); ++n) {
+        QFont written = font;
+        written.setBold(n == 0);
+        const QRect place = QFontMetrics(written).boundingRect(
+            QRect(margin, y, width - 2 * margin, 100000), Qt::TextWordWrap, header[n]);
+        lines.append({header[n], written, QRect(margin, y, width - 2 * margin, place.height())});
+        y += place.height();
+    }
+    return lines;
+}
+
+} // namespace
+
+int Oscillogram::headerHeight(const QStringList &header) const {
+    if (header.isEmpty())
+        return 0;
+    const QList<HeaderLine> lines = layOutHeader(header, font(), width());
+    return lines.last().place.bottom() + QFontMetrics(font()).lineSpacing();
+}
+
+void Oscillogram::paintWithHeader(QPainter &painter, const QStringList &header) const {
+    painter.setPen(m_colours ? m_colours(Qt::black) : QColor(Qt::black));
+    for (const HeaderLine &line : layOutHeader(header, font(), width())) {
+        painter.setFont(line.font);
+        painter.drawText(line.place, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line.text);
+    }
+    painter.translate(0, headerHeight(header));
+    paint(painter, size(), *m_simulation, m_simulation->duration(), font(), m_colours);
+}
+
+QImage Oscillogram::image(double ratio, const QStringList &header) const {
+    const QSize whole = size() + QSize(0, headerHeight(header));
+    QImage picture((QSizeF(whole) * ratio).toSize(), QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
     picture.fill(palette::PageGrey);
     if (m_simulation) {
         QPainter painter(&picture);
-        paint(painter, size(), *m_simulation, m_simulation->duration(), font(), m_colours);
+        paintWithHeader(painter, header);
     }
     return picture;
 }
 
-QByteArray Oscillogram::png() const {
+QByteArray Oscillogram::png(const QStringList &header) const {
     if (!m_simulation)
         return {};
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    return image(2).save(&buffer, "PNG") ? buffer.data() : QByteArray();
+    return image(2, header).save(&buffer, "PNG") ? buffer.data() : QByteArray();
 }
 
-QByteArray Oscillogram::svg() const {
+QByteArray Oscillogram::svg(const QStringList &header) const {
     if (!m_simulation)
         return {};
+    const QSize whole = size() + QSize(0, headerHeight(header));
     QBuffer buffer;
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    svg.setSize(size());
-    svg.setViewBox(QRect(QPoint(0, 0), size()));
-    svg.setTitle(QCoreApplication::translate("lab::Laboratory",
-                                             "Transformateur d'impulsions : oscillogrammes"));
+    svg.setSize(whole);
+    svg.setViewBox(QRect(QPoint(0, 0), whole));
+    svg.setTitle(header.isEmpty() ? QCoreApplication::translate("lab::Laboratory",
+                                                                "Transformateur d'impulsions : "
+                                                                "oscillogrammes")
+                                  : header.first());
     svg.setDescription(texts::description(*m_simulation));
     QPainter painter;
     if (!painter.begin(&svg))
         return {};
-    paint(painter, size(), *m_simulation, m_simulation->duration(), font(), m_colours);
+    paintWithHeader(painter, header);
     if (!painter.end())
         return {};
     return buffer.data();

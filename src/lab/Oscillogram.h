@@ -34,12 +34,13 @@ public:
     static void paint(QPainter &painter, const QSizeF &size, const Simulation &simulation,
                       double until, const QFont &font, const Colours &colours = {});
 
-    /// The whole oscillograms, at the widget's size, as a picture for \a ratio.
-    QImage image(double ratio) const;
+    /// \brief The whole oscillograms, at the widget's size, as a picture for
+    /// \a ratio, below the lines of \a header (the first in bold) if any.
+    QImage image(double ratio, const QStringList &header = {}) const;
     /// \brief The whole oscillograms as a PNG file (at twice the widget's
-    /// size) or an SVG file; empty without a simulation.
-    QByteArray png() const;
-    QByteArray svg() const;
+    /// size) or an SVG file, below \a header; empty without a simulation.
+    QByteArray png(const QStringList &header = {}) const;
+    QByteArray svg(const QStringList &header = {}) const;
 
     QSize sizeHint() const override { return {640, 480}; }
     QSize minimumSizeHint() const override { return {320, 280}; }
@@ -48,6 +49,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    /// The height that \a header takes above the traces, in logical pixels.
+    int headerHeight(const QStringList &header) const;
+    /// Paints \a header, then the traces below it.
+    void paintWithHeader(QPainter &painter, const QStringList &header) const;
+
     std::shared_ptr<const Simulation> m_simulation;
     double m_until = 0;
     Colours m_colours;

@@ -180,18 +180,49 @@ private:
 
 } // namespace
 
+namespace {
+
+// Whether one period of \a circuit, from a demagnetised core, ends with the
+// core demagnetised.
+bool demagnetisesWithinAPeriod(Circuit circuit) {
+    circuit.periods = 1;
+    Solver solver(circuit);
+    solver.run();
+    return !solver.incomplete;
+}
+
+} // namespace
+
+std::optional<double> smallestZenerVoltage(const Circuit &circuit) {
+    Circuit c = clamped(circuit);
+    c.demag = Demagnetisation::DiodeZener;
+    const Bound &b = bound(Value::Vz);
+    const auto demagnetises = [&c](double vz) {
+        Circuit with = c;
+        with.Vz = vz;
+        return demagnetisesWithinAPeriod(with);
+    };
+    if (!demagnetises(b.max))
+        return std::nullopt;
+    double low = b.min;
+    double high = b.max;
+    if (demagnetises(low))
+        return low;
+    while (high - low > 1e-9 * b.max) {
+        const double mid = 0.5 * (low + high);
+        (demagnetises(mid) ? high : low) = mid;
+    }
+    return high;
+}
+
 double largestDutyCycle(const Circuit &circuit) {
     const Circuit c = clamped(circuit);
     if (c.demagVoltage() <= 0)
         return 0;
-    // Whether one period at alpha ends with the core demagnetised.
     const auto demagnetises = [&c](double alpha) {
         Circuit one = c;
         one.alpha = alpha;
-        one.periods = 1;
-        Solver solver(one);
-        solver.run();
-        return !solver.incomplete;
+        return demagnetisesWithinAPeriod(one);
     };
     double low = 0;
     double high = 1;

@@ -102,6 +102,11 @@ std::optional<double> timeToReach(double L, double a, double b, double i0, doubl
 /// demagnetising voltage, 0.
 double largestDutyCycle(const Circuit &circuit);
 
+/// \brief The smallest Zener voltage with which \a circuit, through D and
+/// Dz, demagnetises within a period (found as largestDutyCycle is); nothing
+/// when even the largest Vz allowed does not.
+std::optional<double> smallestZenerVoltage(const Circuit &circuit);
+
 /// \brief The circuit solved exactly, piece by piece, over its periods:
 /// the events (saturation, end of demagnetisation, the load's diodes) are
 /// solved for, not stepped to.
