@@ -3,12 +3,15 @@
 // course's pages say of them, and the bounds of the learner's values.
 // Expected values are worked out by hand in the comments beside them.
 
+#include "lab/model/Bench.h"
 #include "lab/model/Bounds.h"
 #include "lab/model/Presets.h"
 #include "lab/model/Simulation.h"
 
 #include <QTest>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -671,6 +674,100 @@ private slots:
             QVERIFY_NEAR(*found, vz, 1e-6);
         if (QTest::currentDataTag() == QByteArray("Incomp"))
             QVERIFY_NEAR(*found, 8.990, 0.001);
+    }
+
+    // The case under the learner's hands: a preset, changed, reset; the
+    // moves of one value undone as one; a new change forgets what was undone.
+    void bench() {
+        Bench bench(presetOf("Incomp"));
+        QVERIFY(!bench.isModified());
+        QVERIFY(!bench.canUndo());
+        for (double e : {10.5, 11.0, 11.5}) // one slider dragged
+            bench.set(Value::E, e);
+        bench.set(Value::Vz, 9);
+        QVERIFY(bench.isModified());
+        bench.undo();
+        QCOMPARE(bench.circuit().Vz, 4.0);
+        QCOMPARE(bench.circuit().E, 11.5);
+        bench.undo();
+        QCOMPARE(bench.circuit().E, 10.0);
+        QVERIFY(!bench.canUndo());
+        QVERIFY(!bench.isModified());
+        bench.redo();
+        QCOMPARE(bench.circuit().E, 11.5);
+        bench.set(Value::Alpha, 0.3);
+        QVERIFY(!bench.canRedo());
+        bench.setDemagnetisation(Demagnetisation::Diode);
+        bench.reset();
+        QCOMPARE(bench.circuit(), clamped(preset(Incomp)));
+        bench.undo();
+        QCOMPARE(bench.circuit().demag, Demagnetisation::Diode);
+        bench.choosePreset(presetOf("RappCyc"));
+        QCOMPARE(bench.preset(), presetOf("RappCyc"));
+        bench.undo();
+        QCOMPARE(bench.preset(), presetOf("Incomp"));
+    }
+
+    // A case written and read back is the same case, for every preset, and
+    // for one changed by hand, whichever decimal mark the file uses.
+    void caseFileRoundTrip() {
+        for (int n = 0; n < int(presets().size()); ++n) {
+            const Circuit changed = with(presets()[std::size_t(n)].circuit, [](Circuit &c) {
+                c.E = 12.5, c.loaded = !c.loaded, c.periods = 7;
+            });
+            for (const Circuit &c :
+                 {clamped(presets()[std::size_t(n)].circuit), clamped(changed)}) {
+                std::string text = caseText(c, n);
+                const CaseRead read = readCase(text);
+                QCOMPARE(int(read.fault), int(CaseRead::None));
+                QCOMPARE(read.preset, n);
+                QCOMPARE(read.circuit, c);
+                for (std::size_t i = 0; i + 1 < text.size(); ++i) // the decimal marks
+                    if (text[i] == '.' && std::isdigit(static_cast<unsigned char>(text[i + 1])))
+                        text[i] = ',';
+                QCOMPARE(readCase(text).circuit, c);
+            }
+        }
+        // By hand: the preset's values where the file gives none.
+        const CaseRead read = readCase("cas = RappCyc\nE = 12\n");
+        QCOMPARE(read.circuit.E, 12.0);
+        QCOMPARE(read.circuit.Vz, preset(RappCyc).Vz);
+    }
+
+    // A file that is not a case is refused, saying which line and why.
+    void caseFileFaults_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("line");
+        QTest::newRow("no equals")
+            << QStringLiteral("E = 10\nbonjour\n") << int(CaseRead::Unreadable) << 2;
+        QTest::newRow("unknown") << QStringLiteral("# un cas\nX = 3\n") << int(CaseRead::UnknownKey)
+                                 << 2;
+        QTest::newRow("twice") << QStringLiteral("E = 10\nE = 12\n") << int(CaseRead::Repeated)
+                               << 2;
+        QTest::newRow("not a number")
+            << QStringLiteral("T = vingt\n") << int(CaseRead::NotANumber) << 1;
+        QTest::newRow("wrong unit")
+            << QStringLiteral("T = 20 V\n") << int(CaseRead::WrongUnit) << 1;
+        QTest::newRow("above") << QStringLiteral("E = 150 V\n") << int(CaseRead::OutOfBounds) << 1;
+        QTest::newRow("below") << QStringLiteral("\nalpha = 0,01\n") << int(CaseRead::OutOfBounds)
+                               << 2;
+        QTest::newRow("no such preset")
+            << QStringLiteral("cas = Ailleurs\n") << int(CaseRead::BadChoice) << 1;
+        QTest::newRow("no such branch")
+            << QStringLiteral("demagnetisation = Dz\n") << int(CaseRead::BadChoice) << 1;
+        QTest::newRow("binary") << (QStringLiteral("E = 1") + QChar(0)) << int(CaseRead::NotText)
+                                << 0;
+    }
+    void caseFileFaults() {
+        QFETCH(QString, text);
+        QFETCH(int, fault);
+        QFETCH(int, line);
+        const QByteArray bytes = text.toUtf8();
+        const CaseRead read =
+            readCase(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        QCOMPARE(int(read.fault), fault);
+        QCOMPARE(read.line, line);
     }
 
     // PageUp and PageDown go to the next round value: ten steps on a linear

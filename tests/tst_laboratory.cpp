@@ -29,6 +29,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
@@ -394,6 +395,78 @@ private slots:
         lab->control(lab::Value::E)->field()->setValue(e);
         QCOMPARE(lab->circuit().E, e);
         QCOMPARE(presets->currentText(), preset);
+    }
+
+    // Réinitialiser, Ctrl+Z and Ctrl+Shift+Z: the learner's changes taken
+    // back and given again, in the fields and the verdict.
+    void resetUndoRedo() {
+        Lesson lesson;
+        lesson.driver.walkTo(PageId::Incomp);
+        lab::Laboratory *lab = openLaboratory(lesson);
+        QSlider *e = lab->control(lab::Value::E)->slider();
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_PageUp);
+        QTest::keyClick(e, Qt::Key_PageUp);
+        QCOMPARE(lab->circuit().E, 20.0);
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(lab->circuit().E, 10.0); // one value moved: one change
+        QCOMPARE(lab->control(lab::Value::E)->text(), u"10,0 V"_s);
+        QCOMPARE(lab->verdictText(), u"Saturation à la période 3, à t = 46,5 µs"_s);
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(lab->circuit().E, 20.0);
+        lab->findChild<QRadioButton *>(u"DiodeSeule"_s)->click();
+        QTest::mouseClick(labButton(lab, u"Reinitialiser"_s), Qt::LeftButton);
+        QCOMPARE(lab->circuit(), lab::clamped(lab::presets()[lab::presetOf("Incomp")].circuit));
+        QVERIFY(lab->findChild<QRadioButton *>(u"DiodeZener"_s)->isChecked());
+        QCOMPARE(lab->findChild<QComboBox *>(u"Presets"_s)->currentText(),
+                 u"Démagnétisation incomplète"_s);
+    }
+
+    // A case saved to a file and opened again; a file that is not a case
+    // is refused with why, and the values stay; the last case comes back
+    // at the next run, on its page.
+    void casesKept() {
+        QTemporaryDir folder;
+        QByteArray kept;
+        {
+            Lesson lesson;
+            lesson.driver.walkTo(PageId::RappCyc);
+            lab::Laboratory *lab = openLaboratory(lesson);
+            lab->control(lab::Value::Vz)->field()->setValue(6.5);
+            const QString path = folder.filePath(u"cas.txt"_s);
+            QVERIFY(lab->saveCase(path));
+            lab->choosePreset(lab::presetOf("Applic"));
+            QVERIFY(lab->openCase(path));
+            QCOMPARE(lab->circuit().Vz, 6.5);
+            QCOMPARE(lab->findChild<QComboBox *>(u"Presets"_s)->currentText(),
+                     u"Rapport cyclique 1/2 : Vd + Vz > E (modifié)"_s);
+
+            QFile bad(folder.filePath(u"faux.txt"_s));
+            QVERIFY(bad.open(QIODevice::WriteOnly));
+            bad.write("cas = RappCyc\nE = 150 V\n");
+            bad.close();
+            QVERIFY(!lab->openCase(bad.fileName()));
+            QVERIFY(!lab->openCase(folder.filePath(u"absent.txt"_s)));
+            QCOMPARE(lab->circuit().Vz, 6.5);
+            const QString said = lab->findChild<QLabel *>(u"Etat"_s)->text();
+            QVERIFY2(said.contains(u"n'est pas ouvert : "_s) &&
+                         said.endsWith(u"Les valeurs restent."_s),
+                     qPrintable(said));
+            QVERIFY(!lab->openCase(bad.fileName()));
+            QCOMPARE(lab->findChild<QLabel *>(u"Etat"_s)->text(),
+                     u"« "_s + QDir::toNativeSeparators(bad.fileName()) +
+                         u" » n'est pas ouvert : ligne 2 : « E » doit rester entre 1,0 et 100,0 V. "
+                         u"Les valeurs restent."_s);
+            lab->close();
+            QTRY_VERIFY(!lesson.classroom->laboratory());
+            kept = lesson.settings.value(u"labo/cas"_s).toString().toUtf8();
+        }
+        QVERIFY(kept.contains("cas = RappCyc"));
+        Lesson next;
+        next.settings.setValue(u"labo/cas"_s, QString::fromUtf8(kept));
+        next.driver.walkTo(PageId::RappCyc);
+        lab::Laboratory *lab = openLaboratory(next);
+        QCOMPARE(lab->circuit().Vz, 6.5);
     }
 
     // No two controls of one window share an Alt letter: the laboratory

@@ -12,6 +12,7 @@
 
 #include "fonts/Fonts.h"
 #include "lab/Laboratory.h"
+#include "lab/model/Bench.h"
 #include "lab/model/Presets.h"
 #include "palette/Palette.h"
 
@@ -202,6 +203,7 @@ Classroom::Classroom(shell::Course &course, QSettings &settings, const CommandLi
 }
 
 Classroom::~Classroom() {
+    keepLaboratoryCase();
     if (m_dialog)
         delete m_dialog.data();
 }
@@ -593,9 +595,13 @@ void Classroom::openLaboratory() {
     if (m_dialog)
         m_dialog->close();
     // The case of the page the learner left; the same case opens as it was
-    // left, with the values the learner gave it.
+    // left, with the values the learner gave it, in this run or the last.
     if (const int preset = presetFor(shownPage()); preset != m_laboratoryPreset) {
-        m_laboratory->choosePreset(preset);
+        m_laboratory->startOn(preset);
+        const QString kept = m_settings.laboratoryCase();
+        const lab::CaseRead read = lab::readCase(kept.toStdString());
+        if (!kept.isEmpty() && read.fault == lab::CaseRead::None && read.preset == preset)
+            m_laboratory->setCircuit(read.circuit, read.preset);
         m_laboratoryPreset = preset;
     }
     m_focusBeforeLaboratory = QApplication::focusWidget();
@@ -612,7 +618,14 @@ void Classroom::openLaboratory() {
     m_laboratory->activateWindow();
 }
 
+void Classroom::keepLaboratoryCase() {
+    if (m_laboratory && m_laboratoryPreset >= 0)
+        m_settings.setLaboratoryCase(QString::fromStdString(
+            lab::caseText(m_laboratory->circuit(), m_laboratory->bench().preset())));
+}
+
 void Classroom::laboratoryClosed() {
+    keepLaboratoryCase();
     tk::Session &session = m_course.session();
     if (m_pausedForLaboratory)
         session.clock().setPaused(false);

@@ -114,6 +114,8 @@ private:
     bool raiseOpenDialog();
     /// What the help says of the scale, the sound and the contrast now.
     QString stateText() const;
+    /// The laboratory's case kept for the next run.
+    void keepLaboratoryCase();
     /// The sound on or off, and its mark on the pages.
     void setSoundOn(bool on);
     /// The mark of the sound on the pages: "Son coupé" while it is off, else

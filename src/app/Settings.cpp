@@ -8,6 +8,7 @@ namespace {
 const QString ScaleKey = QStringLiteral("echelle");
 const QString SoundKey = QStringLiteral("son");
 const QString ContrastKey = QStringLiteral("contraste");
+const QString LaboratoryCaseKey = QStringLiteral("labo/cas");
 
 } // namespace
 
@@ -41,6 +42,14 @@ bool Settings::highContrast() const {
 
 void Settings::setHighContrast(bool on) {
     m_store.setValue(ContrastKey, on);
+}
+
+QString Settings::laboratoryCase() const {
+    return m_store.value(LaboratoryCaseKey).toString();
+}
+
+void Settings::setLaboratoryCase(const QString &text) {
+    m_store.setValue(LaboratoryCaseKey, text);
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <optional>
 
 class QSettings;
@@ -31,6 +32,10 @@ public:
     /// Whether texts and traces are in high contrast (by default, no).
     bool highContrast() const;
     void setHighContrast(bool on);
+
+    /// The laboratory's last case, as its file says it (empty if none).
+    QString laboratoryCase() const;
+    void setLaboratoryCase(const QString &text);
 
 private:
     QSettings &m_store;

@@ -308,6 +308,48 @@ QString description(const Simulation &simulation) {
     return text;
 }
 
+QString caseFault(const CaseRead &read) {
+    const QString key = QString::fromStdString(read.key);
+    QString why;
+    switch (read.fault) {
+    case CaseRead::None:
+        return {};
+    case CaseRead::NotText:
+        return Texts::tr("ce n'est pas un cas du laboratoire (pas un texte, ou trop long)");
+    case CaseRead::Unreadable:
+        why = Texts::tr("une ligne qui n'est pas de la forme « nom = valeur »");
+        break;
+    case CaseRead::UnknownKey:
+        why = Texts::tr("« %1 » n'est pas une valeur du laboratoire").arg(key);
+        break;
+    case CaseRead::Repeated:
+        why = Texts::tr("« %1 » est donné deux fois").arg(key);
+        break;
+    case CaseRead::NotANumber:
+        why = Texts::tr("la valeur de « %1 » n'est pas un nombre").arg(key);
+        break;
+    case CaseRead::WrongUnit:
+    case CaseRead::OutOfBounds: {
+        for (const Bound &b : bounds())
+            if (key == QLatin1String(b.key)) {
+                const QString unit = *b.unit ? u' ' + QString::fromUtf8(b.unit) : QString();
+                why =
+                    read.fault == CaseRead::WrongUnit
+                        ? (*b.unit ? Texts::tr("« %1 » s'écrit en %2")
+                                         .arg(key, QString::fromUtf8(b.unit))
+                                   : Texts::tr("« %1 » n'a pas d'unité").arg(key))
+                        : Texts::tr("« %1 » doit rester entre %2 et %3%4")
+                              .arg(key, number(b.min, b.decimals), number(b.max, b.decimals), unit);
+            }
+        break;
+    }
+    case CaseRead::BadChoice:
+        why = Texts::tr("la valeur de « %1 » n'est pas l'un des choix du laboratoire").arg(key);
+        break;
+    }
+    return Texts::tr("ligne %1 : %2").arg(read.line).arg(why);
+}
+
 QString presetName(const Preset &preset) {
     return QCoreApplication::translate("lab::Preset", preset.name);
 }

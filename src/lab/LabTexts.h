@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lab/model/Bench.h"
 #include "lab/model/Bounds.h"
 #include "lab/model/Presets.h"
 #include "lab/model/Simulation.h"
@@ -47,6 +48,10 @@ QStringList figures(const Simulation &simulation);
 QString description(const Simulation &simulation);
 /// "troisième", for the periods 1 to 10; "3e" beyond.
 QString ordinal(int n);
+
+/// \brief Why a case's file is refused, with its line and key ("ligne 3 :
+/// E = 150 V dépasse les bornes, de 1 à 100 V"); empty when it is read.
+QString caseFault(const CaseRead &read);
 
 /// The preset's name as the learner reads it (translated).
 QString presetName(const Preset &preset);

@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -70,8 +71,16 @@ Laboratory::Laboratory(tk::Session &session, QWidget *parent)
     build();
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    const auto shortcut = [this](QKeySequence::StandardKey key, void (Laboratory::*act)()) {
+        for (const QKeySequence &sequence : QKeySequence::keyBindings(key))
+            connect(new QShortcut(sequence, this), &QShortcut::activated, this, act);
+    };
+    shortcut(QKeySequence::Undo, &Laboratory::undo);
+    shortcut(QKeySequence::Redo, &Laboratory::redo);
+    shortcut(QKeySequence::Open, &Laboratory::chooseCase);
+    shortcut(QKeySequence::Save, &Laboratory::keepCase);
     // The incomplete demagnetisation first: the case to break and to mend.
-    choosePreset(std::max(0, presetOf("Incomp")));
+    startOn(std::max(0, presetOf("Incomp")));
     applyAppearance();
 }
 
@@ -133,7 +142,7 @@ void Laboratory::build() {
             branchLayout->addStretch();
             grid->addWidget(branch, row++, 0, 1, 3);
             connect(m_demag, &QButtonGroup::idClicked, this, [this](int id) {
-                m_circuit.demag = Demagnetisation(id);
+                m_bench.setDemagnetisation(Demagnetisation(id));
                 recompute();
             });
         }
@@ -142,7 +151,7 @@ void Laboratory::build() {
             m_loaded->setObjectName(QStringLiteral("Charge"));
             grid->addWidget(m_loaded, row++, 0, 1, 3);
             connect(m_loaded, &QCheckBox::toggled, this, [this](bool on) {
-                m_circuit.loaded = on;
+                m_bench.setLoaded(on);
                 recompute();
             });
         }
@@ -167,6 +176,20 @@ void Laboratory::build() {
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     left->addWidget(scroll, 1);
+    // The case's values back, a case to keep, or one kept before.
+    auto *files = new QHBoxLayout;
+    files->addWidget(
+        button(QStringLiteral("Reinitialiser"), tr("Réinitia&liser"), [this] { resetCase(); }));
+    auto *open =
+        button(QStringLiteral("OuvrirCas"), tr("Ouvrir un cas…"), [this] { chooseCase(); });
+    open->setToolTip(tr("Ouvrir un cas enregistré (Ctrl+O)"));
+    auto *save =
+        button(QStringLiteral("EnregistrerCas"), tr("Enregistrer le cas…"), [this] { keepCase(); });
+    save->setToolTip(tr("Enregistrer les valeurs dans un fichier (Ctrl+S)"));
+    files->addWidget(open);
+    files->addWidget(save);
+    files->addStretch();
+    left->addLayout(files);
     layout->addLayout(left, 5);
 
     // Right: the oscillograms, their drawing, the figures, the exports.
@@ -244,33 +267,68 @@ ValueControl *Laboratory::control(Value value) const {
 }
 
 void Laboratory::choosePreset(int index) {
-    const std::vector<Preset> &all = presets();
-    if (index < 0 || index >= int(all.size()))
+    if (index < 0 || index >= int(presets().size()))
         return;
-    m_presets->setCurrentIndex(index);
-    setCircuit(all[std::size_t(index)].circuit);
+    m_bench.choosePreset(index);
+    benchChanged();
+}
+
+void Laboratory::startOn(int preset) {
+    m_bench = Bench(preset);
+    benchChanged();
+}
+
+void Laboratory::benchChanged() {
+    m_correction->clear();
+    showValues();
+    recompute();
+}
+
+void Laboratory::resetCase() {
+    m_bench.reset();
+    benchChanged();
+    m_announcer->announce(tr("Valeurs du cas rétablies."));
+}
+
+void Laboratory::undo() {
+    if (!m_bench.canUndo())
+        return;
+    m_bench.undo();
+    benchChanged();
+    m_announcer->announce(tr("Annulé."));
+}
+
+void Laboratory::redo() {
+    if (!m_bench.canRedo())
+        return;
+    m_bench.redo();
+    benchChanged();
+    m_announcer->announce(tr("Rétabli."));
 }
 
 void Laboratory::namePreset() {
     const std::vector<Preset> &all = presets();
+    {
+        const QSignalBlocker block(m_presets);
+        m_presets->setCurrentIndex(m_bench.preset());
+    }
     for (int n = 0; n < m_presets->count() && n < int(all.size()); ++n) {
         QString name = texts::presetName(all[std::size_t(n)]);
-        if (n == m_presets->currentIndex() && clamped(all[std::size_t(n)].circuit) != m_circuit)
+        if (n == m_bench.preset() && m_bench.isModified())
             name += tr(" (modifié)");
         if (m_presets->itemText(n) != name)
             m_presets->setItemText(n, name);
     }
 }
 
-void Laboratory::setCircuit(const Circuit &circuit) {
-    m_circuit = clamped(circuit);
-    showValues();
-    recompute();
+void Laboratory::setCircuit(const Circuit &circuit, int preset) {
+    m_bench.setCase(circuit, preset);
+    benchChanged();
 }
 
 void Laboratory::setValue(Value value, double x) {
     m_correction->clear();
-    set(m_circuit, value, x);
+    m_bench.set(value, x);
     recompute();
 }
 
@@ -281,21 +339,21 @@ void Laboratory::tellCorrection(const QString &message) {
 
 void Laboratory::showValues() {
     for (ValueControl *c : m_controls)
-        c->show(get(m_circuit, c->value()));
-    if (QAbstractButton *b = m_demag->button(int(m_circuit.demag)))
+        c->show(get(m_bench.circuit(), c->value()));
+    if (QAbstractButton *b = m_demag->button(int(m_bench.circuit().demag)))
         b->setChecked(true);
     {
         const QSignalBlocker block(m_loaded);
-        m_loaded->setChecked(m_circuit.loaded);
+        m_loaded->setChecked(m_bench.circuit().loaded);
     }
 }
 
 void Laboratory::recompute() {
     namePreset();
-    m_simulation = std::make_shared<Simulation>(m_circuit);
+    m_simulation = std::make_shared<Simulation>(m_bench.circuit());
     // What does not take part is shown but cannot be set.
     for (ValueControl *c : m_controls)
-        c->setEnabled(takesPart(m_circuit, c->value()));
+        c->setEnabled(takesPart(m_bench.circuit(), c->value()));
     m_plot->setSimulation(m_simulation);
     m_timer->stop();
     setPauseOffered(false);
@@ -341,7 +399,7 @@ QString Laboratory::figuresText() const {
 
 double Laboratory::stepLength() const {
     const int speed = Speeds[std::max(0, m_speed->currentIndex())];
-    return m_circuit.T / StepsPerPeriod * speed;
+    return m_bench.circuit().T / StepsPerPeriod * speed;
 }
 
 double Laboratory::shownUntil() const {
@@ -412,7 +470,7 @@ void Laboratory::setUntil(double t) {
 }
 
 void Laboratory::updateSchematic() {
-    if (m_circuit.loaded) {
+    if (m_bench.circuit().loaded) {
         m_schematic->setPicture(art::Picture::LoadCircuit);
         return;
     }
@@ -421,7 +479,7 @@ void Laboratory::updateSchematic() {
     if (shownUntil() < m_simulation->duration())
         if (const Piece *piece = m_simulation->pieceAt(shownUntil()))
             phase = piece->phase;
-    const bool zener = m_circuit.demag == Demagnetisation::DiodeZener;
+    const bool zener = m_bench.circuit().demag == Demagnetisation::DiodeZener;
     switch (phase) {
     case Phase::Closed:
     case Phase::Saturated:
@@ -511,12 +569,7 @@ void Laboratory::copyFigures() {
 
 void Laboratory::chooseAndExport(const QString &filter, const QString &suffix,
                                  bool (Laboratory::*write)(const QString &)) {
-    // The folder of the last file written, while it can still be written
-    // to; else the learner's own.
-    const QFileInfo last(m_lastFolder);
-    if (m_lastFolder.isEmpty() || !last.isDir() || !last.isWritable())
-        m_lastFolder = QDir::homePath();
-    const QString proposed = QDir(m_lastFolder).filePath(tr("oscillogrammes") + u'.' + suffix);
+    const QString proposed = QDir(caseFolder()).filePath(tr("oscillogrammes") + u'.' + suffix);
     QString path = QFileDialog::getSaveFileName(this, tr("Enregistrer"), proposed, filter);
     if (path.isEmpty())
         return;
@@ -525,6 +578,59 @@ void Laboratory::chooseAndExport(const QString &filter, const QString &suffix,
     // Only a folder where the file was written is proposed again.
     if ((this->*write)(path))
         m_lastFolder = QFileInfo(path).absolutePath();
+}
+
+QString Laboratory::caseFolder() {
+    const QFileInfo last(m_lastFolder);
+    if (m_lastFolder.isEmpty() || !last.isDir() || !last.isWritable())
+        m_lastFolder = QDir::homePath();
+    return m_lastFolder;
+}
+
+void Laboratory::keepCase() {
+    const QString proposed = QDir(caseFolder()).filePath(tr("cas") + QStringLiteral(".txt"));
+    QString path = QFileDialog::getSaveFileName(this, tr("Enregistrer le cas"), proposed,
+                                                tr("Cas du laboratoire (*.txt)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".txt");
+    if (saveCase(path))
+        m_lastFolder = QFileInfo(path).absolutePath();
+}
+
+void Laboratory::chooseCase() {
+    const QString path = QFileDialog::getOpenFileName(this, tr("Ouvrir un cas"), caseFolder(),
+                                                      tr("Cas du laboratoire (*.txt)"));
+    if (!path.isEmpty() && openCase(path))
+        m_lastFolder = QFileInfo(path).absolutePath();
+}
+
+bool Laboratory::saveCase(const QString &path) {
+    return write(path, QByteArray::fromStdString(caseText(circuit(), m_bench.preset())));
+}
+
+bool Laboratory::openCase(const QString &path) {
+    const QString name = QDir::toNativeSeparators(path);
+    QFile file(path);
+    QString why;
+    CaseRead read;
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = file.errorString();
+    } else {
+        const QByteArray text = file.read(64 * 1024);
+        read = readCase(std::string_view(text.constData(), std::size_t(text.size())));
+        why = texts::caseFault(read);
+    }
+    if (!why.isEmpty()) {
+        m_status->setText(tr("« %1 » n'est pas ouvert : %2. Les valeurs restent.").arg(name, why));
+        m_announcer->announce(m_status->text());
+        return false;
+    }
+    setCircuit(read.circuit, read.preset);
+    m_status->setText(tr("Cas ouvert : %1").arg(name));
+    m_announcer->announce(m_status->text());
+    return true;
 }
 
 void Laboratory::closeEvent(QCloseEvent *event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lab/model/Bench.h"
 #include "lab/model/Bounds.h"
 #include "lab/model/Circuit.h"
 #include "lab/model/Simulation.h"
@@ -42,8 +43,25 @@ public:
     ~Laboratory() override;
 
     /// The circuit shown, and showing another (the presets do).
-    const Circuit &circuit() const { return m_circuit; }
-    void setCircuit(const Circuit &circuit);
+    const Circuit &circuit() const { return m_bench.circuit(); }
+    /// \brief Shows \a circuit, a case of \a preset (an index of
+    /// lab::presets()) or of the learner's own (-1); an undoable change.
+    void setCircuit(const Circuit &circuit, int preset = -1);
+    /// The case, its preset, its changes to undo and redo.
+    const Bench &bench() const { return m_bench; }
+    /// \brief Starts on the preset at \a preset, with nothing to undo (the
+    /// case of the page it is opened from).
+    void startOn(int preset);
+    /// \brief The case to \a path as a small text file, and from one; a file
+    /// that cannot be written or read, or is not a case, is said with why,
+    /// and the values stay.
+    bool saveCase(const QString &path);
+    bool openCase(const QString &path);
+    /// Back to the values of the preset (Réinitialiser).
+    void resetCase();
+    /// Ctrl+Z and Ctrl+Shift+Z: the last change of a value undone, redone.
+    void undo();
+    void redo();
     /// Chooses the preset at \a index of lab::presets().
     void choosePreset(int index);
     const Simulation &simulation() const { return *m_simulation; }
@@ -94,6 +112,14 @@ private:
     void build();
     /// The preset's name in its box, "(modifié)" once a value differs from it.
     void namePreset();
+    /// The save and open dialogs of a case (Ctrl+S, Ctrl+O).
+    void keepCase();
+    void chooseCase();
+    /// \brief The folder the dialogs open in: where the last file was
+    /// written or read, while it can be written to, else the home folder.
+    QString caseFolder();
+    /// The case changed as a whole (a preset, undo, redo, reset): shown anew.
+    void benchChanged();
     /// Shows and says what was done with a typed value (ValueControl::corrected).
     void tellCorrection(const QString &message);
     void setValue(Value value, double x);
@@ -117,7 +143,7 @@ private:
     QPushButton *button(const QString &name, const QString &text, std::function<void()> act);
 
     tk::Session &m_session;
-    Circuit m_circuit;
+    Bench m_bench;
     std::shared_ptr<const Simulation> m_simulation;
     QList<ValueControl *> m_controls;
     QComboBox *m_presets = nullptr;

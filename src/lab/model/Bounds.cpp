@@ -7,19 +7,19 @@ namespace lab {
 
 const std::array<Bound, 13> &bounds() {
     static const std::array<Bound, 13> table{{
-        {Value::E, 1, 100, 0.5, 1, false},
-        {Value::T, 1, 1000, 0.5, 1, true},
-        {Value::Alpha, 0.05, 0.95, 0.01, 2, false},
-        {Value::L, 0.01, 100, 0.001, 3, true},
-        {Value::Rating, 1, 5000, 1, 0, true},
-        {Value::R_primary, 0.01, 10, 0.01, 2, true},
-        {Value::M, 0.1, 10, 0.05, 2, true},
-        {Value::Vd, 0, 2, 0.1, 1, false},
-        {Value::Vz, 0, 200, 0.5, 1, false},
-        {Value::R_load, 1, 10000, 0.1, 1, true},
-        {Value::Vr, 0, 20, 0.1, 1, false},
-        {Value::Secondaries, 1, 2, 1, 0, false},
-        {Value::Periods, 1, 100, 1, 0, false},
+        {Value::E, 1, 100, 0.5, 1, false, "E", "V"},
+        {Value::T, 1, 1000, 0.5, 1, true, "T", "µs"},
+        {Value::Alpha, 0.05, 0.95, 0.01, 2, false, "alpha", ""},
+        {Value::L, 0.01, 100, 0.001, 3, true, "L", "mH"},
+        {Value::Rating, 1, 5000, 1, 0, true, "Et", "V.µs"},
+        {Value::R_primary, 0.01, 10, 0.01, 2, true, "r", "Ω"},
+        {Value::M, 0.1, 10, 0.05, 2, true, "m", ""},
+        {Value::Vd, 0, 2, 0.1, 1, false, "Vd", "V"},
+        {Value::Vz, 0, 200, 0.5, 1, false, "Vz", "V"},
+        {Value::R_load, 1, 10000, 0.1, 1, true, "R", "Ω"},
+        {Value::Vr, 0, 20, 0.1, 1, false, "Vr", "V"},
+        {Value::Secondaries, 1, 2, 1, 0, false, "n", ""},
+        {Value::Periods, 1, 100, 1, 0, false, "N", ""},
     }};
     return table;
 }

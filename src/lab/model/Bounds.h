@@ -19,6 +19,8 @@ struct Bound {
     double step;
     int decimals;
     bool logarithmic;
+    const char *key;  ///< its name in a case's file: "E", "alpha", "Et"...
+    const char *unit; ///< "V", "µs", "" for none (UTF-8)
 };
 
 /// The bounds of every value, in the order of Value.
