@@ -397,6 +397,50 @@ private slots:
         QCOMPARE(presets->currentText(), preset);
     }
 
+    // Heard as well as seen: on arrival the case, its verdict and the
+    // window's layout; after a change, the figures that moved; Ctrl+I, the
+    // details; while it draws, the saturation as it is reached, and what the
+    // oscillograms show once whole.
+    void heardAsItChanges() {
+        Lesson lesson;
+        lesson.driver.walkTo(PageId::Incomp);
+        lab::Laboratory *lab = openLaboratory(lesson);
+        auto *announcer = lab->findChild<tk::Announcer *>();
+        QTRY_VERIFY2(announcer->message().startsWith(
+                         u"Laboratoire, cas : Démagnétisation incomplète. Saturation à la "
+                         u"période 3, à t = 46,5 µs. À gauche le circuit"_s),
+                     qPrintable(announcer->message()));
+        // T from 20 to 16 µs: 80 V·µs a pulse, back through 5 V in 16 µs
+        // instead of 20; the peaks stay at the saturating current.
+        QTest::qWait(50);
+        lab->control(lab::Value::T)->field()->setValue(16);
+        QTRY_VERIFY2(announcer->message().contains(u"démagnétisation en 16,0 µs, en baisse"_s),
+                     qPrintable(announcer->message()));
+        QVERIFY(!announcer->message().contains(u"crête"_s));
+        lab->choosePreset(lab::presetOf("RappCyc"));
+        QTest::qWait(50);
+        lab->control(lab::Value::E)->field()->setValue(11);
+        // 110 V·µs into 1 mH: i1 from 100 to 110 mA.
+        QTRY_VERIFY2(announcer->message().contains(u"i1 crête 110 mA, en hausse"_s),
+                     qPrintable(announcer->message()));
+        QTest::qWait(50);
+        QTest::keyClick(lab->control(lab::Value::E)->slider(), Qt::Key_I, Qt::ControlModifier);
+        QTRY_VERIFY2(announcer->message().contains(u"E × t d'une impulsion : 11,0 V × 10,0 µs"_s),
+                     qPrintable(announcer->message()));
+
+        lab->choosePreset(lab::presetOf("Incomp"));
+        lab->play();
+        lab->togglePause();
+        while (lab->shownUntil() < 47)
+            lab->step();
+        QTRY_VERIFY2(announcer->message().contains(u"Saturation à t = 46,5 µs."_s),
+                     qPrintable(announcer->message()));
+        while (lab->shownUntil() < lab->simulation().duration())
+            lab->step();
+        QTRY_VERIFY2(announcer->message().contains(u"Oscillogrammes sur 4 période"_s),
+                     qPrintable(announcer->message()));
+    }
+
     // Réinitialiser, Ctrl+Z and Ctrl+Shift+Z: the learner's changes taken
     // back and given again, in the fields and the verdict.
     void resetUndoRedo() {
@@ -756,7 +800,12 @@ private slots:
         lab.control(lab::Value::Vz)->field()->setValue(4);
         QVERIFY2(announcer->message().startsWith(u"Saturation à la période 3"_s),
                  qPrintable(announcer->message()));
-        QCOMPARE(lab.findChild<QLabel *>(u"Verdict"_s)->text(), announcer->message());
+        // The verdict, then what moved: Vz from 12 to 4 V, the current no
+        // longer falls to 0 and climbs to the saturating 165 mA.
+        QCOMPARE(announcer->message(),
+                 lab.findChild<QLabel *>(u"Verdict"_s)->text() +
+                     u" i1 crête 165 mA, en hausse ; im crête 165 mA, en hausse ; "
+                     u"démagnétisation en 20,0 µs, en hausse"_s);
     }
 
     // What the laboratory writes: French numbers, currents in mA or A,

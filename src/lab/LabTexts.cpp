@@ -225,6 +225,28 @@ QString explanation(const Simulation &simulation) {
     return sentences.join(u' ');
 }
 
+QString figuresMoved(const Figures &before, const Figures &after) {
+    QStringList moved;
+    const auto compare = [&moved](const QString &what, double from, double to,
+                                  const QString &shownFrom, const QString &shownTo) {
+        if (shownFrom == shownTo)
+            return;
+        moved << Texts::tr("%1 %2, %3")
+                     .arg(what, shownTo,
+                          to > from ? Texts::tr("en hausse") : Texts::tr("en baisse"));
+    };
+    compare(Texts::tr("i1 crête"), before.peakPrimary, after.peakPrimary,
+            current(before.peakPrimary), current(after.peakPrimary));
+    compare(Texts::tr("im crête"), before.peakMagnetising, after.peakMagnetising,
+            current(before.peakMagnetising), current(after.peakMagnetising));
+    if (std::isfinite(after.demagTime))
+        compare(Texts::tr("démagnétisation en"), before.demagTime, after.demagTime,
+                time(before.demagTime), time(after.demagTime));
+    else if (std::isfinite(before.demagTime))
+        moved << Texts::tr("démagnétisation jamais achevée");
+    return moved.join(QStringLiteral(" ; "));
+}
+
 QStringList figures(const Simulation &simulation) {
     const Circuit &c = simulation.circuit();
     const Figures &f = simulation.figures();

@@ -41,6 +41,10 @@ QString verdict(const Simulation &simulation);
 /// left at the end of each period and how it climbs, when it reaches the
 /// rating, and the Zener voltage or the duty cycle that would prevent it.
 QString explanation(const Simulation &simulation);
+/// \brief The figures that a change of a value moved, as a screen reader
+/// hears them: "i1 crête 45,9 mA, en hausse ; démagnétisation en 9,2 µs,
+/// en baisse"; empty when none moved as the learner reads them.
+QString figuresMoved(const Figures &before, const Figures &after);
 /// The figures beside the oscillograms, one line each (the verdict apart).
 QStringList figures(const Simulation &simulation);
 /// \brief What the oscillograms show, in words: the plot's description for

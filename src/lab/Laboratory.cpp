@@ -79,6 +79,8 @@ Laboratory::Laboratory(tk::Session &session, QWidget *parent)
     shortcut(QKeySequence::Redo, &Laboratory::redo);
     shortcut(QKeySequence::Open, &Laboratory::chooseCase);
     shortcut(QKeySequence::Save, &Laboratory::keepCase);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this), &QShortcut::activated, this,
+            &Laboratory::readDetails);
     // The incomplete demagnetisation first: the case to break and to mend.
     startOn(std::max(0, presetOf("Incomp")));
     applyAppearance();
@@ -236,6 +238,7 @@ void Laboratory::build() {
     m_figures->setWordWrap(true);
     m_figures->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_figures->setFocusPolicy(Qt::StrongFocus);
+    m_figures->setToolTip(tr("Ctrl+I : lire le verdict, pourquoi, et tous les chiffres"));
     right->addWidget(m_figures);
 
     auto *exports = new QHBoxLayout;
@@ -328,8 +331,19 @@ void Laboratory::setCircuit(const Circuit &circuit, int preset) {
 
 void Laboratory::setValue(Value value, double x) {
     m_correction->clear();
+    const Figures before = m_simulation->figures();
     m_bench.set(value, x);
     recompute();
+    // A screen reader hears the new value from its control, the verdict
+    // when it changes, and here the figures that moved.
+    const QString moved = texts::figuresMoved(before, m_simulation->figures());
+    if (!moved.isEmpty() && isVisible())
+        m_announcer->announce(moved);
+}
+
+void Laboratory::readDetails() {
+    m_announcer->announce(verdictText() + QStringLiteral(". ") + texts::explanation(*m_simulation) +
+                          u' ' + texts::figures(*m_simulation).join(QStringLiteral(". ")) + u'.');
 }
 
 void Laboratory::tellCorrection(const QString &message) {
@@ -448,13 +462,20 @@ void Laboratory::tick() {
     const double from = shownUntil();
     const double to = std::min(from + stepLength(), m_simulation->duration());
     setUntil(to);
-    // The course beeps while the core is saturated: here once as it saturates.
+    // The course beeps while the core is saturated: here once as it
+    // saturates, and a screen reader hears it the first time.
     for (const Event &e : m_simulation->events())
-        if (e.kind == Event::Saturation && e.t > from && e.t <= to)
+        if (e.kind == Event::Saturation && e.t > from && e.t <= to) {
             m_session.sound().beep();
+            if (e.period == m_simulation->verdict().period)
+                m_announcer->announce(tr("Saturation à t = %1.").arg(texts::time(e.t)));
+        }
     if (to >= m_simulation->duration()) {
         m_timer->stop();
         setPauseOffered(false);
+        // The drawing is whole: what it shows, in words.
+        if (from < m_simulation->duration())
+            m_announcer->announce(texts::description(*m_simulation));
     }
 }
 
@@ -654,6 +675,12 @@ void Laboratory::showEvent(QShowEvent *event) {
         m_presets->setFocus(Qt::TabFocusReason);
         setAttribute(Qt::WA_KeyboardFocusChange);
     }
+    // On arrival, the case, its verdict, and how the window is laid out.
+    if (!event->spontaneous())
+        m_announcer->announce(tr("Laboratoire, cas : %1. %2. À gauche le circuit et ses "
+                                 "valeurs, à droite les oscillogrammes, le verdict et les "
+                                 "chiffres ; Ctrl+I les lit.")
+                                  .arg(m_presets->currentText(), verdictText()));
 }
 
 void Laboratory::hideEvent(QHideEvent *event) {

@@ -59,6 +59,8 @@ public:
     bool openCase(const QString &path);
     /// Back to the values of the preset (Réinitialiser).
     void resetCase();
+    /// Ctrl+I: a screen reader reads the verdict, why, and every figure.
+    void readDetails();
     /// Ctrl+Z and Ctrl+Shift+Z: the last change of a value undone, redone.
     void undo();
     void redo();
