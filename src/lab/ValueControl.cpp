@@ -128,7 +128,7 @@ bool ValueControl::eventFilter(QObject *watched, QEvent *event) {
     return QObject::eventFilter(watched, event);
 }
 
-void ValueControl::tellCorrection(const QString &typed, double taken) {
+void ValueControl::tellCorrection(const QString &typed, double read, double taken) {
     const texts::ValueText name = texts::valueText(m_value);
     const QString unit = name.unit.isEmpty() ? QString() : u' ' + name.unit;
     const QString as = typed + unit;
@@ -136,10 +136,10 @@ void ValueControl::tellCorrection(const QString &typed, double taken) {
     if (std::isnan(taken))
         message =
             tr("%1 : « %2 » n'est pas un nombre ; %1 reste à %3.").arg(name.symbol, typed, text());
-    else if (taken == m_bound.max && ValueField::read(typed, {}).value_or(0) > m_bound.max)
+    else if (read > m_bound.max)
         message = tr("%1 : %2 dépasse la plus grande valeur ; %1 ramené à %3.")
                       .arg(name.symbol, as, text());
-    else if (taken == m_bound.min && ValueField::read(typed, {}).value_or(0) < m_bound.min)
+    else if (read < m_bound.min)
         message = tr("%1 : %2 est sous la plus petite valeur ; %1 ramené à %3.")
                       .arg(name.symbol, as, text());
     else

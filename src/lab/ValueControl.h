@@ -51,7 +51,7 @@ protected:
 private:
     void fromSlider(int position);
     void fromField(double x);
-    void tellCorrection(const QString &typed, double taken);
+    void tellCorrection(const QString &typed, double read, double taken);
 
     const Value m_value;
     const Bound m_bound;

@@ -88,7 +88,8 @@ void ValueField::take() {
     const std::optional<double> x = read(typed, {});
     if (!x) {
         showValue();
-        emit corrected(typed, std::numeric_limits<double>::quiet_NaN());
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        emit corrected(typed, none, none);
         return;
     }
     const double unit = std::pow(10.0, -decimals());
@@ -97,7 +98,7 @@ void ValueField::take() {
     setValue(taken);
     showValue();
     if (std::abs(taken - *x) > 1e-9 * std::max(1.0, std::abs(*x)))
-        emit corrected(typed, taken);
+        emit corrected(typed, *x, taken);
 }
 
 void ValueField::showValue() {

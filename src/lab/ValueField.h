@@ -28,9 +28,10 @@ public:
 
 signals:
     /// \brief What the learner typed could not be used as it stood:
-    /// \a typed is what was typed, \a taken what the field now holds (NaN
-    /// when the value was given back).
-    void corrected(const QString &typed, double taken);
+    /// \a typed is what was typed, \a read the number it says and \a taken
+    /// what the field now holds (both NaN when it is not a number and the
+    /// value was given back).
+    void corrected(const QString &typed, double read, double taken);
 
 protected:
     QValidator::State validate(QString &input, int &pos) const override;

@@ -87,21 +87,20 @@ std::string written(double x, int decimals) {
 
 } // namespace
 
-Bench::Bench(int preset) : m_circuit(presetCircuit(preset)), m_preset(preset) {}
+Bench::Bench(int preset) : m_now{presetCircuit(preset), preset} {}
 
 bool Bench::isModified() const {
-    return m_preset >= 0 && m_circuit != presetCircuit(m_preset);
+    return m_now.preset >= 0 && m_now.circuit != presetCircuit(m_now.preset);
 }
 
 void Bench::change(const State &next, std::optional<Value> moved) {
-    if (next.circuit == m_circuit && next.preset == m_preset)
+    if (next.circuit == m_now.circuit && next.preset == m_now.preset)
         return;
     // The moves of one value, one after the other, are one change.
     if (!(moved && m_lastMoved == moved && !m_undo.empty()))
-        m_undo.push_back({m_circuit, m_preset});
+        m_undo.push_back(m_now);
     m_redo.clear();
-    m_circuit = next.circuit;
-    m_preset = next.preset;
+    m_now = next;
     m_lastMoved = moved;
 }
 
@@ -112,21 +111,21 @@ void Bench::choosePreset(int index) {
 }
 
 void Bench::set(Value value, double x) {
-    Circuit next = m_circuit;
+    Circuit next = m_now.circuit;
     lab::set(next, value, x);
-    change({next, m_preset}, value);
+    change({next, m_now.preset}, value);
 }
 
 void Bench::setDemagnetisation(Demagnetisation demag) {
-    Circuit next = m_circuit;
+    Circuit next = m_now.circuit;
     next.demag = demag;
-    change({next, m_preset});
+    change({next, m_now.preset});
 }
 
 void Bench::setLoaded(bool loaded) {
-    Circuit next = m_circuit;
+    Circuit next = m_now.circuit;
     next.loaded = loaded;
-    change({next, m_preset});
+    change({next, m_now.preset});
 }
 
 void Bench::setCase(const Circuit &circuit, int preset) {
@@ -134,28 +133,25 @@ void Bench::setCase(const Circuit &circuit, int preset) {
 }
 
 void Bench::reset() {
-    if (m_preset >= 0)
-        change({presetCircuit(m_preset), m_preset});
+    if (m_now.preset >= 0)
+        change({presetCircuit(m_now.preset), m_now.preset});
+}
+
+void Bench::travel(std::vector<State> &from, std::vector<State> &to) {
+    if (from.empty())
+        return;
+    to.push_back(m_now);
+    m_now = from.back();
+    from.pop_back();
+    m_lastMoved.reset();
 }
 
 void Bench::undo() {
-    if (m_undo.empty())
-        return;
-    m_redo.push_back({m_circuit, m_preset});
-    m_circuit = m_undo.back().circuit;
-    m_preset = m_undo.back().preset;
-    m_undo.pop_back();
-    m_lastMoved.reset();
+    travel(m_undo, m_redo);
 }
 
 void Bench::redo() {
-    if (m_redo.empty())
-        return;
-    m_undo.push_back({m_circuit, m_preset});
-    m_circuit = m_redo.back().circuit;
-    m_preset = m_redo.back().preset;
-    m_redo.pop_back();
-    m_lastMoved.reset();
+    travel(m_redo, m_undo);
 }
 
 std::string caseText(const Circuit &circuit, int preset) {

@@ -21,10 +21,10 @@ public:
     /// On the preset at \a preset of lab::presets().
     explicit Bench(int preset = 0);
 
-    const Circuit &circuit() const { return m_circuit; }
+    const Circuit &circuit() const { return m_now.circuit; }
     /// The preset it started from: an index of lab::presets(), or -1 for a
     /// case of the learner's own (opened from a file).
-    int preset() const { return m_preset; }
+    int preset() const { return m_now.preset; }
     /// Whether a value differs from the preset's.
     bool isModified() const;
 
@@ -50,12 +50,14 @@ private:
         Circuit circuit;
         int preset;
     };
-    /// Makes \a next the circuit, the state before it undoable; \a merged
+    /// Makes \a next the circuit, the state before it undoable; \a moved
     /// names the value moved, to join the moves of one value.
     void change(const State &next, std::optional<Value> moved = std::nullopt);
+    /// Undo or redo: the last state of \a from becomes the case, the case
+    /// goes onto \a to.
+    void travel(std::vector<State> &from, std::vector<State> &to);
 
-    Circuit m_circuit;
-    int m_preset = 0;
+    State m_now;
     std::vector<State> m_undo;
     std::vector<State> m_redo;
     std::optional<Value> m_lastMoved;
