@@ -254,7 +254,15 @@ private slots:
         QVERIFY_NEAR(f.demagTime, 9.995003330834232, 1e-9);
         QVERIFY_NEAR(f.peakMagnetising, 0.1, 1e-12);
         QVERIFY_NEAR(f.peakPrimary, 0.1, 1e-12);
-        QCOMPARE(sim.at(15).i1, 100.0);
+        // then the air's 1 µH alone: 100 - 99.9 e^{-(t - 10.005) / 10 µs}
+        QVERIFY_NEAR(sim.at(15).i1, 39.377263090192386, 1e-9);
+        QVERIFY_NEAR(f.saturatedPeak, 63.230451388508975, 1e-9);
+        QVERIFY_NEAR(f.diodePeak, 63.230451388508975, 1e-9);
+        // D brings it to 0.1 A in 10 ln(163.23 / 100.1) = 4.8899 µs, then to 0 in 9.995 µs
+        QVERIFY_NEAR(sim.at(20 + 4.889933281935702).im, 0.1, 1e-9);
+        const auto ends = eventsOf(sim, Event::DemagEnd);
+        QCOMPARE(ends.size(), 1u);
+        QVERIFY_NEAR(ends[0].t, 34.884936612769934, 1e-9);
     }
 
     // Vide: "E × t = 100 V.µs peut transmettre une impulsion d'amplitude 10V
@@ -359,8 +367,13 @@ private slots:
 
     // Incomp: 10 V for 10 µs puts 100 V·µs in, 5 V for 10 µs takes 50 out:
     // 0 → 100 → 50 → 150 → 100, then 100 → 165 after 6.5 µs of the third
-    // pulse (t = 46.5 µs), out at 165 → 115, and 115 → 165 after 5 µs of
-    // the fourth (t = 65 µs).
+    // pulse (t = 46.54 µs with r). Saturated, only the air's 1 µH (L / 1000)
+    // holds i1 back: 100 - 99.835 e^{-(t - 46.5436) / 10 µs}, 13.6957 A at
+    // 48 µs, 29.3400 A when K opens at 50 µs. D takes it; through 1 µH at
+    // 5 V + r i it is back to 0.165 A after 10 ln(79.340 / 50.165) =
+    // 4.5843 µs, so only 5.4157 µs remain to take flux out: 137.84 V·µs is
+    // left, and the fourth pulse saturates after 2.7202 µs (t = 62.7202 µs),
+    // earlier than the 65 µs of a core that lets its current go at once.
     void incomplete() {
         const Simulation sim(preset(Incomp));
         QVERIFY_NEAR(sim.at(20).flux, 50, 0.5);
@@ -368,20 +381,28 @@ private slots:
         const Verdict &v = sim.verdict();
         QCOMPARE(v.kind, Verdict::Saturation);
         QCOMPARE(v.period, 3);
-        QVERIFY_NEAR(v.t, 46.5, 0.2);
+        QVERIFY_NEAR(v.t, 46.543602472363915, 1e-9);
         QCOMPARE(v.saturatedPeriods, 2);
         const auto saturations = eventsOf(sim, Event::Saturation);
         QCOMPARE(saturations.size(), 2u);
         QCOMPARE(saturations[1].period, 4);
-        QVERIFY_NEAR(saturations[1].t, 65, 0.3);
-        // saturated: i1 = E/r = 100 A, nothing reaches the secondary
+        QVERIFY_NEAR(saturations[1].t, 62.720192601125476, 1e-8);
+        // saturated: nothing reaches the secondary, the core's flux is held
         const Sample s = sim.at(48);
-        QCOMPARE(s.i1, 100.0);
+        QVERIFY_NEAR(s.i1, 13.69573042748732, 1e-9);
         QCOMPARE(s.v2, 0.0);
         QCOMPARE(s.flux, 165.0);
         QCOMPARE(sim.figures().saturationCurrent, 100.0);
-        // the flux is continuous when K opens saturated: 165 V·µs = 0.165 A
-        QVERIFY_NEAR(sim.at(50).im, 0.165, 1e-12);
+        // when K opens, D takes the saturated current, then brings it to the rating's
+        const Sample opening = sim.at(50);
+        QCOMPARE(opening.k, 0.0);
+        QVERIFY_NEAR(opening.im, 29.34004037905153, 1e-8);
+        QVERIFY_NEAR(opening.v1, -5, 1e-12);
+        QCOMPARE(opening.v2, 0.0);
+        QVERIFY_NEAR(sim.at(50 + 4.584253516453519).im, 0.165, 1e-9);
+        QVERIFY_NEAR(sim.at(60).flux, 137.83926321239193, 1e-6);
+        QVERIFY_NEAR(sim.figures().diodePeak, 51.79136842461626, 1e-8);
+        QVERIFY_NEAR(sim.figures().saturatedPeak, 51.79136842461626, 1e-8);
         QVERIFY(sim.figures().peakMagnetising <= 0.165);
     }
 
@@ -465,6 +486,32 @@ private slots:
         }) << Verdict::NoDemagnetisingVoltage;
     }
 
+    // At the corners of the bounds the currents span nine decades: E / r =
+    // 1e4 A against Isat = 1 V·µs / 100 mH = 1e-5 A. The saturation is found,
+    // at L Isat / a to first order: 100 mH × 1e-5 A / 100 V = 0.01 µs
+    // unloaded, and with the load (g = 1 + r m²/R = 1.0001) a = E / g, so
+    // 0.010001 µs.
+    void eventTimesAtCorners_data() {
+        QTest::addColumn<Circuit>("circuit");
+        QTest::addColumn<double>("saturation");
+        const Circuit corner = with(preset(Vide), [](Circuit &c) {
+            c.E = 100, c.T = 1, c.alpha = 0.05, c.L = 100, c.rating = 1, c.r = 0.01;
+        });
+        QTest::newRow("unloaded") << corner << 0.01;
+        QTest::newRow("loaded") << with(corner, [](Circuit &c) {
+            c.loaded = true, c.m = 1, c.R = 100, c.Vr = 0, c.secondaries = 1;
+        }) << 0.010001;
+    }
+
+    void eventTimesAtCorners() {
+        QFETCH(Circuit, circuit);
+        QFETCH(double, saturation);
+        const Simulation sim(circuit);
+        QCOMPARE(sim.verdict().kind, Verdict::Saturation);
+        QCOMPARE(sim.verdict().period, 1);
+        QVERIFY_NEAR(sim.verdict().t, saturation, saturation * 1e-6);
+    }
+
     void verdict() {
         QFETCH(Circuit, circuit);
         QFETCH(Verdict::Kind, kind);
@@ -546,10 +593,14 @@ private slots:
                 QCOMPARE(sim.at(e.t).im, 0.0);
                 break;
             case Event::Saturation:
-                QCOMPARE(ending->phase, Phase::Closed);
-                QVERIFY_NEAR(end.im, isat(c), 1e-12);
+                // reached while K is closed, or still beyond the rating when it closes again
+                if (ending->phase == Phase::Closed)
+                    QVERIFY_NEAR(end.im, isat(c), 1e-12);
+                else
+                    QVERIFY(ending->beyondRating(c) && end.im >= isat(c));
                 QVERIFY_NEAR(end.flux, c.rating, 1e-9);
-                QCOMPARE(sim.at(e.t).i1, c.E / c.r);
+                QCOMPARE(sim.pieceAt(e.t)->phase, Phase::Saturated);
+                QCOMPARE(sim.at(e.t).v2, 0.0);
                 break;
             case Event::LoadStops:
             case Event::LoadStarts:
@@ -584,10 +635,12 @@ private slots:
     }
 
     // Both sides of every boundary, in time order; at() gives the side after.
+    // Of the 11 times from 0 to 80 µs, 40 µs is a boundary (the third
+    // period's start) and is not given twice.
     void samplesAtBoundaries() {
         const Simulation sim(preset(Incomp));
         const auto samples = sim.samples(11);
-        QCOMPARE(samples.size(), 11 + 2 * (sim.pieces().size() - 1));
+        QCOMPARE(samples.size(), 11 + 2 * (sim.pieces().size() - 1) - 1);
         QCOMPARE(samples.front().t, 0.0);
         QCOMPARE(samples.back().t, sim.duration());
         for (std::size_t n = 0; n + 1 < sim.pieces().size(); ++n) {

@@ -32,12 +32,14 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QSlider>
@@ -210,9 +212,42 @@ private slots:
         QCOMPARE(line.action, app::CommandLine::Action::Run);
         QVERIFY(line.laboratory);
         QVERIFY(app::forwardedOptions(line).contains(u"--labo"_s));
-        QCOMPARE(app::parseCommandLine({u"--labo=oui"_s}).action, app::CommandLine::Action::Error);
         lesson.classroom->take(line);
         QVERIFY(lesson.classroom->laboratory());
+        lesson.classroom->laboratory()->close();
+
+        // --labo FICHIER: the case it holds, or the command line refused with why
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"cas.txt"_s);
+        const auto writeCase = [&path](const QByteArray &text) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(text);
+        };
+        writeCase("cas = Incomp\nE = 12,5 V\n");
+        for (const QStringList &arguments :
+             {QStringList{u"--labo"_s, path}, QStringList{u"--labo="_s + path}}) {
+            const app::CommandLine withCase = app::parseCommandLine(arguments);
+            QCOMPARE(withCase.action, app::CommandLine::Action::Run);
+            QCOMPARE(withCase.laboratoryCase, QFileInfo(path).absoluteFilePath());
+            QVERIFY(
+                app::forwardedOptions(withCase).contains(u"--labo="_s + withCase.laboratoryCase));
+        }
+        // a following option is not a file
+        const app::CommandLine thenPage = app::parseCommandLine({u"--labo"_s, u"--page"_s, u"3"_s});
+        QCOMPARE(thenPage.action, app::CommandLine::Action::Run);
+        QVERIFY(thenPage.laboratory && thenPage.laboratoryCase.isEmpty());
+        lesson.classroom->take(app::parseCommandLine({u"--labo"_s, path}));
+        QVERIFY(lesson.classroom->laboratory());
+        QCOMPARE(lesson.classroom->laboratory()->circuit().E, 12.5);
+        QCOMPARE(lesson.classroom->laboratory()->circuit().T, 20.0); // the rest is Incomp's
+        writeCase("cas = Incomp\nE = 150 V\n");
+        const app::CommandLine refused = app::parseCommandLine({u"--labo"_s, path});
+        QCOMPARE(refused.action, app::CommandLine::Action::Error);
+        QVERIFY2(refused.error.contains(u"ligne 2"_s), qPrintable(refused.error));
+        QCOMPARE(app::parseCommandLine({u"--labo"_s, folder.filePath(u"absent.txt"_s)}).action,
+                 app::CommandLine::Action::Error);
+        QCOMPARE(app::parseCommandLine({u"--labo="_s}).action, app::CommandLine::Action::Error);
         QVERIFY(app::usage().contains(u"--labo"_s));
         QVERIFY(app::Classroom::helpText().contains(u"Ctrl+L"_s));
     }
@@ -723,11 +758,28 @@ private slots:
         QVERIFY(lab.exportCsv(csv));
         QFile csvFile(csv);
         QVERIFY(csvFile.open(QIODevice::ReadOnly));
-        const QStringList rows =
-            QString::fromUtf8(csvFile.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
-        QCOMPARE(rows.first(), u"temps (µs);K (1 fermé, 0 ouvert);v1 (V);i1 (A);i_m (A);"
-                               u"flux (V.µs);v2 (V);i2 (A)"_s);
+        const QByteArray csvBytes = csvFile.readAll();
+        QVERIFY(csvBytes.startsWith("\xEF\xBB\xBF")); // UTF-8 said to the spreadsheet
+        const QStringList all =
+            QString::fromUtf8(csvBytes.mid(3)).split(u"\r\n"_s, Qt::SkipEmptyParts);
+        // the case first: its title, a value a line with its unit, the branch, the verdict
+        QVERIFY2(
+            all.first().startsWith(u"Transformateur d'impulsions : Fonctionnement en charge"_s),
+            qPrintable(all.first()));
+        QCOMPARE(all.filter(QRegularExpression(u"^E;10;V;"_s)).size(), 1);
+        QCOMPARE(all.filter(QRegularExpression(u"^R;100;Ω;"_s)).size(), 1);
+        QVERIFY(all.contains(u"Démagnétisation par D et Dz"_s));
+        QVERIFY(all.contains(u"Démagnétisation complète à chaque période"_s));
+        const qsizetype table = all.indexOf(u"temps (µs);K (1 fermé, 0 ouvert);v1 (V);i1 (A);"
+                                            u"i_m (A);flux (V.µs);v2 (V);i2 (A)"_s);
+        QVERIFY(table > 0);
+        const QStringList rows = all.mid(table);
         QVERIFY(rows.size() > 2 * 200);
+        // a round step: T = 20 µs in 200 steps is 0,1 µs, and both sides of K's opening at 10 µs
+        QCOMPARE(rows.at(2).section(u';', 0, 0), u"0,1"_s);
+        QCOMPARE(rows.at(8).section(u';', 0, 0), u"0,7"_s);
+        QCOMPARE(rows.filter(QRegularExpression(u"^10;"_s)).size(), 2);
+        QCOMPARE(rows.last().section(u';', 0, 0), u"40"_s);
         const QStringList first = rows.at(1).split(u';');
         QCOMPARE(first.size(), 8);
         QCOMPARE(first.at(0), u"0"_s);

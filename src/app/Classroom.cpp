@@ -254,6 +254,8 @@ void Classroom::take(const CommandLine &options) {
         m_course.goTo(*options.page);
     if (options.laboratory)
         openLaboratory();
+    if (!options.laboratoryCase.isEmpty() && m_laboratory)
+        m_laboratory->openCase(options.laboratoryCase);
 }
 
 void Classroom::comeForward(const QString &token) {

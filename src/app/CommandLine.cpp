@@ -2,9 +2,11 @@
 
 #include "app/Classroom.h"
 #include "app/Settings.h"
+#include "lab/CaseFile.h"
 #include "version/Version.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <QSet>
 
@@ -45,6 +47,11 @@ const QSet<QString> &qtValued() {
     return valued;
 }
 
+// The context of the command line's texts, for Qt's translation tools.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(app::CommandLine)
+};
+
 CommandLine refuse(const QString &why) {
     CommandLine line;
     line.action = CommandLine::Action::Error;
@@ -61,17 +68,22 @@ std::optional<double> scaleFrom(QString text) {
     return scale;
 }
 
+// A case's file given with --labo: its absolute path, or why it is refused.
+CommandLine caseFrom(const QString &path) {
+    const lab::CaseFile file = lab::readCaseFile(path);
+    if (!file.why.isEmpty())
+        return refuse(Texts::tr("cas « %1 » refusé : %2").arg(path, file.why));
+    CommandLine line;
+    line.laboratoryCase = QFileInfo(path).absoluteFilePath();
+    return line;
+}
+
 QString pageList() {
     QStringList names;
     for (int n = 1; n < shell::PageCount; ++n)
         names << shell::formName(shell::pageAt(n));
     return names.join(QStringLiteral(", "));
 }
-
-// The context of the command line's texts, for Qt's translation tools.
-class Texts {
-    Q_DECLARE_TR_FUNCTIONS(app::CommandLine)
-};
 
 // The course's own options, as the usage and the help describe them.
 struct OptionHelp {
@@ -84,9 +96,10 @@ constexpr OptionHelp Options[] = {
     {"--page NOM", QT_TRANSLATE_NOOP("app::CommandLine",
                                      "ouvre le cours à une page : son numéro, de 1 à %1, ou son "
                                      "nom (%2)")},
-    {"--labo", QT_TRANSLATE_NOOP("app::CommandLine",
-                                 "ouvre aussi le laboratoire, où l'on règle le circuit et voit "
-                                 "le transformateur répondre")},
+    {"--labo [FICHIER]",
+     QT_TRANSLATE_NOOP("app::CommandLine", "ouvre aussi le laboratoire, où l'on règle le circuit "
+                                           "et voit le transformateur répondre ; avec un "
+                                           "FICHIER, sur le cas qu'il contient")},
     {"--sans-son", QT_TRANSLATE_NOOP("app::CommandLine", "ouvre le cours sans les bips")},
     {"--contraste", QT_TRANSLATE_NOOP("app::CommandLine", "ouvre le cours en contraste élevé")},
     {"-h, --help", QT_TRANSLATE_NOOP("app::CommandLine", "affiche l'aide des options et s'arrête")},
@@ -161,13 +174,30 @@ CommandLine parseCommandLine(const QStringList &arguments) {
         if (argument.startsWith(u"--") &&
             (option == u"echelle" || option == u"page" || option == u"sans-son" ||
              option == u"contraste" || option == u"labo")) {
-            if (option == u"sans-son" || option == u"contraste" || option == u"labo") {
+            if (option == u"labo") {
+                // the case's file, given with "=" or as the next argument
+                if (!valueGiven && i + 1 < arguments.size() &&
+                    !arguments.at(i + 1).startsWith(u'-')) {
+                    value = arguments.at(++i);
+                    if (value.isEmpty())
+                        return refuse(Texts::tr("l'option « --labo » attend un nom de fichier"));
+                }
+                line.laboratory = true;
+                if (valueGiven || !value.isEmpty()) {
+                    if (value.isEmpty())
+                        return refuse(Texts::tr("l'option « --labo » attend un nom de fichier"));
+                    const CommandLine read = caseFrom(value);
+                    if (read.action == CommandLine::Action::Error)
+                        return read;
+                    line.laboratoryCase = read.laboratoryCase;
+                }
+                continue;
+            }
+            if (option == u"sans-son" || option == u"contraste") {
                 if (valueGiven)
                     return refuse(
                         QStringLiteral("l'option « --%1 » ne prend pas de valeur").arg(option));
-                (option == u"sans-son"    ? line.silent
-                 : option == u"contraste" ? line.highContrast
-                                          : line.laboratory) = true;
+                (option == u"sans-son" ? line.silent : line.highContrast) = true;
                 continue;
             }
             if (!valueGiven) {
@@ -234,7 +264,9 @@ QStringList forwardedOptions(const CommandLine &line) {
         options << QStringLiteral("--sans-son");
     if (line.highContrast)
         options << QStringLiteral("--contraste");
-    if (line.laboratory)
+    if (!line.laboratoryCase.isEmpty())
+        options << QStringLiteral("--labo=%1").arg(line.laboratoryCase);
+    else if (line.laboratory)
         options << QStringLiteral("--labo");
     return options;
 }

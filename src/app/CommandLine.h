@@ -25,6 +25,9 @@ struct CommandLine {
     bool highContrast = false;
     /// --labo: the laboratory opens too, above the first page.
     bool laboratory = false;
+    /// --labo FICHIER: the case it opens on, as an absolute path (a case
+    /// that could not be read refuses the command line).
+    QString laboratoryCase;
     /// Qt's -display option: the X display to open, if given.
     QString display;
 };

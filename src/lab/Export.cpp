@@ -7,25 +7,9 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringList>
+#include <cmath>
 
 namespace lab::exports {
-
-QString csv(const Simulation &simulation, int perPeriod) {
-    const QLocale french(QLocale::French, QLocale::France);
-    const auto field = [&french](double x) { return french.toString(x, 'g', 10); };
-    QString text = QCoreApplication::translate("lab::Laboratory",
-                                               "temps (µs);K (1 fermé, 0 ouvert);v1 (V);i1 (A);"
-                                               "i_m (A);flux (V.µs);v2 (V);i2 (A)") +
-                   QStringLiteral("\r\n");
-    const int count = std::max(2, perPeriod * simulation.circuit().periods);
-    for (const Sample &s : simulation.samples(count)) {
-        text += QStringList{field(s.t),  field(s.k),    field(s.v1), field(s.i1),
-                            field(s.im), field(s.flux), field(s.v2), field(s.i2)}
-                    .join(u';') +
-                QStringLiteral("\r\n");
-    }
-    return text;
-}
 
 namespace {
 
@@ -69,6 +53,54 @@ QStringList header(const Simulation &simulation, const QString &title) {
     QString verdict = texts::verdict(simulation);
     verdict[0] = verdict[0].toUpper();
     return {title, first.join(QStringLiteral(" ; ")), second.join(QStringLiteral(" ; ")), verdict};
+}
+
+double csvStep(double T, int perPeriod) {
+    // the largest of 1, 2, 5 × 10^n that gives at least perPeriod samples
+    const double wanted = T / std::max(perPeriod, 1);
+    const double decade = std::pow(10.0, std::floor(std::log10(wanted) + 1e-9));
+    for (double m : {5.0, 2.0, 1.0})
+        if (m * decade <= wanted * (1 + 1e-9))
+            return m * decade;
+    return decade;
+}
+
+QByteArray csv(const Simulation &simulation, const QString &title, int perPeriod) {
+    const QLocale french(QLocale::French, QLocale::France);
+    const auto field = [&french](double x) { return french.toString(x, 'g', 10); };
+    const auto line = [](const QStringList &cells) -> QString {
+        // a cell holding the separator or a quote is quoted, its quotes doubled
+        QStringList quoted;
+        for (QString cell : cells) {
+            if (cell.contains(u';') || cell.contains(u'"') || cell.contains(u'\n'))
+                cell = u'"' + cell.replace(u'"', QStringLiteral("\"\"")) + u'"';
+            quoted << cell;
+        }
+        return quoted.join(u';') + QStringLiteral("\r\n");
+    };
+    const Circuit &circuit = simulation.circuit();
+    QString text = line({title});
+    for (const Bound &b : bounds()) {
+        if (!takesPart(circuit, b.value))
+            continue;
+        const texts::ValueText name = texts::valueText(b.value);
+        text += line({name.symbol, field(get(circuit, b.value)), name.unit, name.what});
+    }
+    text += line({branchOf(circuit)});
+    QString verdict = texts::verdict(simulation);
+    verdict[0] = verdict[0].toUpper();
+    text += line({verdict});
+    text += QStringLiteral("\r\n");
+    text += QCoreApplication::translate("lab::Laboratory",
+                                        "temps (µs);K (1 fermé, 0 ouvert);v1 (V);i1 (A);"
+                                        "i_m (A);flux (V.µs);v2 (V);i2 (A)") +
+            QStringLiteral("\r\n");
+    for (const Sample &s : simulation.samplesEvery(csvStep(circuit.T, perPeriod)))
+        text += QStringList{field(s.t),  field(s.k),    field(s.v1), field(s.i1),
+                            field(s.im), field(s.flux), field(s.v2), field(s.i2)}
+                    .join(u';') +
+                QStringLiteral("\r\n");
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 
 QString figuresText(const Simulation &simulation) {

@@ -10,9 +10,15 @@
 namespace lab::exports {
 
 /// \brief The samples of \a simulation as CSV for a French spreadsheet:
-/// columns separated by ";", decimal comma, a header with the units; about
-/// \a perPeriod samples a period, and both sides of every switching instant.
-QString csv(const Simulation &simulation, int perPeriod = 200);
+/// columns separated by ";", decimal comma; first the case (\a title, a
+/// line for each value with its unit, the branch and the verdict), then a
+/// header with the units and the samples at a round time step (1, 2 or 5
+/// times a power of ten, about \a perPeriod a period), with both sides of
+/// every switching instant. UTF-8 with its byte order mark, so that µ and
+/// the accents open as they are.
+QByteArray csv(const Simulation &simulation, const QString &title, int perPeriod = 200);
+/// The round step, in µs, at which csv() samples a period of \a T µs.
+double csvStep(double T, int perPeriod = 200);
 
 /// The circuit's values, the figures and the verdict, as plain text.
 QString figuresText(const Simulation &simulation);

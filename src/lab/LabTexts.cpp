@@ -283,7 +283,9 @@ QStringList figures(const Simulation &simulation) {
     if (c.loaded)
         currents += Texts::tr(", i2 = %1 par secondaire").arg(current(f.secondaryCurrent));
     if (simulation.verdict().kind == Verdict::Saturation)
-        currents += Texts::tr(" ; saturé, i1 = E / r = %1").arg(current(f.saturationCurrent));
+        currents += Texts::tr(" ; saturé, i1 jusqu'à %1 (vers E / r = %2), que D prend à "
+                              "l'ouverture de K")
+                        .arg(current(f.saturatedPeak), current(f.saturationCurrent));
     lines << currents;
     return lines;
 }
@@ -311,8 +313,9 @@ QString description(const Simulation &simulation) {
         break;
     case Verdict::Saturation:
         text += u' ' + Texts::tr("Le noyau sature à la %1 période, à t = %2 : i1 monte brusquement "
-                                 "jusqu'à %3, le flux reste à %4 V.µs et v2 tombe à 0.")
-                           .arg(ordinal(v.period), time(v.t), current(f.saturationCurrent),
+                                 "jusqu'à %3, le flux reste à %4 V.µs et v2 tombe à 0. À "
+                                 "l'ouverture de K, D prend ce courant.")
+                           .arg(ordinal(v.period), time(v.t), current(f.saturatedPeak),
                                 number(f.rating, 0));
         if (v.saturatedPeriods > 1)
             text += u' ' + Texts::tr("Il sature encore dans %n autre(s) période(s).", "",

@@ -1,5 +1,6 @@
 #include "lab/Laboratory.h"
 
+#include "lab/CaseFile.h"
 #include "lab/Export.h"
 #include "lab/LabTexts.h"
 #include "lab/Oscillogram.h"
@@ -570,7 +571,7 @@ bool Laboratory::exportSvg(const QString &path) {
 }
 
 bool Laboratory::exportCsv(const QString &path) {
-    return write(path, exports::csv(*m_simulation).toUtf8());
+    return write(path, exports::csv(*m_simulation, exportHeader().value(0)));
 }
 
 bool Laboratory::write(const QString &path, const QByteArray &bytes) {
@@ -633,22 +634,14 @@ bool Laboratory::saveCase(const QString &path) {
 
 bool Laboratory::openCase(const QString &path) {
     const QString name = QDir::toNativeSeparators(path);
-    QFile file(path);
-    QString why;
-    CaseRead read;
-    if (!file.open(QIODevice::ReadOnly)) {
-        why = file.errorString();
-    } else {
-        const QByteArray text = file.read(64 * 1024);
-        read = readCase(std::string_view(text.constData(), std::size_t(text.size())));
-        why = texts::caseFault(read);
-    }
-    if (!why.isEmpty()) {
-        m_status->setText(tr("« %1 » n'est pas ouvert : %2. Les valeurs restent.").arg(name, why));
+    const CaseFile file = readCaseFile(path);
+    if (!file.why.isEmpty()) {
+        m_status->setText(
+            tr("« %1 » n'est pas ouvert : %2. Les valeurs restent.").arg(name, file.why));
         m_announcer->announce(m_status->text());
         return false;
     }
-    setCircuit(read.circuit, read.preset);
+    setCircuit(file.read.circuit, file.read.preset);
     m_status->setText(tr("Cas ouvert : %1").arg(name));
     m_announcer->announce(m_status->text());
     return true;

@@ -39,8 +39,9 @@ std::vector<Trace> tracesOf(const Circuit &circuit) {
     return traces;
 }
 
+// Beyond the rating: K closed in saturation, or D taking the saturated current.
 bool saturated(const Sample &s, const Circuit &circuit) {
-    return s.k > 0.5 && s.flux >= circuit.rating * (1 - 1e-9);
+    return s.flux >= circuit.rating * (1 - 1e-9) && s.im > circuit.saturatingCurrent() * (1 + 1e-9);
 }
 
 // The span a band shows: from its lowest to its highest value, 0 included;
@@ -233,7 +234,7 @@ void Oscillogram::paint(QPainter &painter, const QSizeF &size, const Simulation 
             });
             if (first != samples.end()) {
                 const QString label =
-                    QStringLiteral("→ ") + texts::current(simulation.figures().saturationCurrent);
+                    QStringLiteral("→ ") + texts::current(simulation.figures().saturatedPeak);
                 painter.drawText(QPointF(std::min(xOf(first->t) + line * 0.3,
                                                   right - metrics.horizontalAdvance(label)),
                                          y0 + band * 0.08 + line * 0.8),

@@ -36,6 +36,12 @@ struct Circuit {
     /// A, the magnetising current at which the flux L i_m reaches the rating
     /// (1 mH·A = 1e3 V·µs).
     double saturatingCurrent() const { return rating / (L * 1e3); }
+    /// \brief mH, what is left of L once the core is saturated: the
+    /// inductance of the winding's air, L divided by the relative
+    /// permeability of its ferrite (1000). It sets how fast i1 climbs
+    /// towards E / r in saturation, and how long D then carries that current.
+    double saturatedInductance() const { return L / relativePermeability; }
+    static constexpr double relativePermeability = 1000;
     bool operator==(const Circuit &) const = default;
 };
 

@@ -68,6 +68,7 @@ namespace {
 struct Solver {
     explicit Solver(const Circuit &c)
         : c(c), k(c.secondaries), vdem(c.demagVoltage()), isat(c.saturatingCurrent()),
+          lsat(c.saturatedInductance()),
           // m e > Vr with e = E - r i_m: the load conducts below this current
           loadLimit((c.E - c.Vr / c.m) / c.r), g(1 + c.r * c.m * c.m * k / c.R) {}
 
@@ -89,6 +90,7 @@ struct Solver {
     const double k;
     const double vdem;
     const double isat;
+    const double lsat;
     const double loadLimit;
     const double g;
 
@@ -101,16 +103,16 @@ struct Solver {
 
 private:
     void add(Phase phase, int period, double t0, double t1, double im0, double a, double b,
-             bool conducts) {
+             bool conducts, double L) {
         if (t1 > t0)
-            pieces.push_back({phase, period, t0, t1, im0, a, b, conducts});
+            pieces.push_back({phase, period, t0, t1, im0, a, b, conducts, L});
     }
 
     // K closed from t0 to t1: below the rating, the load's diodes on or
     // off, then saturated until K opens.
     void closed(int p, double t0, double t1) {
         if (im >= isat) {
-            im = isat;
+            // still beyond the rating from the last period
             saturated = true;
             events.push_back({Event::Saturation, t0, p});
         }
@@ -134,7 +136,7 @@ private:
                     event = conducts ? Event::LoadStops : Event::LoadStarts;
                 }
             }
-            add(Phase::Closed, p, t, end, im, a, b, conducts);
+            add(Phase::Closed, p, t, end, im, a, b, conducts, c.L);
             if (!event) {
                 im = std::clamp(magnetisingCurrent(c.L, a, b, im, end - t), 0.0, isat);
             } else if (*event == Event::Saturation) {
@@ -148,19 +150,31 @@ private:
                 events.push_back({*event, end, p});
             t = end;
         }
-        if (saturated)
-            add(Phase::Saturated, p, t, t1, c.E / c.r, 0, 0, false);
+        if (saturated && t < t1) {
+            // Only the air's inductance holds the current back: it climbs
+            // towards E / r; the core's flux stays, so the load gets nothing.
+            add(Phase::Saturated, p, t, t1, im, c.E, c.r, false, lsat);
+            im = std::max(isat, magnetisingCurrent(lsat, c.E, c.r, im, t1 - t));
+        }
     }
 
     // K open from t0 to t1: the magnetising current through the branch, then rest.
     void open(int p, double t0, double t1) {
-        if (saturated) {
-            // the flux is continuous: the current falls at once to the rating's
-            saturated = false;
-            im = isat;
-        }
+        saturated = false;
         double t = t0;
-        if (im > 0) {
+        if (im > isat) {
+            // D takes the saturated current and brings it back to the rating's
+            // through the air's inductance, then the core demagnetises.
+            const double a = -vdem;
+            const double b = c.r;
+            const auto dt = timeToReach(lsat, a, b, im, isat);
+            const bool ends = dt && t + *dt <= t1;
+            const double end = ends ? t + *dt : t1;
+            add(Phase::Demagnetising, p, t, end, im, a, b, false, lsat);
+            im = ends ? isat : std::max(isat, magnetisingCurrent(lsat, a, b, im, end - t));
+            t = end;
+        }
+        if (im > 0 && t < t1) {
             const double a = -vdem;
             const double b = c.r;
             double end = t1;
@@ -168,13 +182,13 @@ private:
             const bool ends = dt && t + *dt <= t1;
             if (ends)
                 end = t + *dt;
-            add(Phase::Demagnetising, p, t, end, im, a, b, false);
+            add(Phase::Demagnetising, p, t, end, im, a, b, false, c.L);
             im = ends ? 0 : std::max(0.0, magnetisingCurrent(c.L, a, b, im, end - t));
             if (ends)
                 events.push_back({Event::DemagEnd, end, p});
             t = end;
         }
-        add(Phase::Rest, p, t, t1, 0, 0, 0, false);
+        add(Phase::Rest, p, t, t1, 0, 0, 0, false, c.L);
     }
 };
 
@@ -272,9 +286,16 @@ Simulation::Simulation(const Circuit &circuit) : m_circuit(clamped(circuit)) {
     f.switchVoltage = c.E + vdem;
     // i_m and i1 are monotonic within a piece: their peaks lie at its ends.
     for (std::size_t n = 0; n < m_pieces.size(); ++n) {
-        if (m_pieces[n].phase == Phase::Saturated)
+        const Piece &piece = m_pieces[n];
+        const Sample first = sampleIn(piece, piece.t0);
+        const Sample last = endOf(n);
+        if (piece.phase == Phase::Demagnetising)
+            f.diodePeak = std::max(f.diodePeak, first.im);
+        if (piece.phase == Phase::Saturated)
+            f.saturatedPeak = std::max(f.saturatedPeak, last.i1);
+        if (piece.beyondRating(c))
             continue;
-        for (const Sample &s : {sampleIn(m_pieces[n], m_pieces[n].t0), endOf(n)}) {
+        for (const Sample &s : {first, last}) {
             f.peakMagnetising = std::max(f.peakMagnetising, s.im);
             f.peakPrimary = std::max(f.peakPrimary, s.i1);
         }
@@ -291,34 +312,28 @@ Sample Simulation::sampleIn(const Piece &piece, double t) const {
     const Circuit &c = m_circuit;
     Sample s;
     s.t = t;
-    switch (piece.phase) {
-    case Phase::Rest:
+    if (piece.phase == Phase::Rest)
         return s;
-    case Phase::Saturated:
-        s.k = 1;
-        s.v1 = c.E;
-        s.im = s.i1 = c.E / c.r;
-        s.flux = c.rating;
-        return s;
-    case Phase::Closed:
-    case Phase::Demagnetising:
-        break;
-    }
     const double dt = std::clamp(t, piece.t0, piece.t1) - piece.t0;
-    s.im = std::clamp(magnetisingCurrent(c.L, piece.a, piece.b, piece.im0, dt), 0.0,
-                      c.saturatingCurrent());
-    const double e = piece.a - piece.b * s.im;
-    if (piece.phase == Phase::Closed) {
+    const double im = magnetisingCurrent(piece.L, piece.a, piece.b, piece.im0, dt);
+    const bool beyond = piece.beyondRating(c);
+    // Beyond the rating the core's flux is held: nothing induced in the
+    // secondary, the current comes back no lower than the rating's.
+    s.im =
+        beyond ? std::max(im, c.saturatingCurrent()) : std::clamp(im, 0.0, c.saturatingCurrent());
+    const double e = beyond ? 0 : piece.a - piece.b * s.im;
+    if (piece.phase == Phase::Demagnetising) {
+        s.v1 = -c.demagVoltage();
+    } else {
         s.k = 1;
         s.v1 = c.E;
         if (piece.loadConducts)
             s.i2 = std::max(0.0, (c.m * e - c.Vr) / c.R);
-    } else {
-        s.v1 = -c.demagVoltage();
     }
     s.v2 = c.m * e;
     s.i1 = s.im + c.m * c.secondaries * s.i2;
-    s.flux = std::min(c.L * voltMicrosecondsPerMilliHenryAmpere * s.im, c.rating);
+    s.flux =
+        beyond ? c.rating : std::min(c.L * voltMicrosecondsPerMilliHenryAmpere * s.im, c.rating);
     return s;
 }
 
@@ -347,18 +362,38 @@ Sample Simulation::endOf(std::size_t index) const {
 }
 
 std::vector<Sample> Simulation::samples(int count) const {
+    std::vector<double> times;
+    times.reserve(std::max(count, 0));
+    const double span = duration();
+    for (int n = 0; n < count; ++n)
+        times.push_back(count == 1 ? 0 : span * n / (count - 1));
+    return samplesAt(times);
+}
+
+std::vector<Sample> Simulation::samplesEvery(double step) const {
+    std::vector<double> times;
+    const double span = duration();
+    if (step > 0 && std::isfinite(step)) {
+        const auto count = static_cast<std::size_t>(std::floor(span / step * (1 + 1e-12))) + 1;
+        times.reserve(count + 1);
+        for (std::size_t n = 0; n < count; ++n)
+            times.push_back(double(n) * step);
+        if (times.back() < span * (1 - 1e-12))
+            times.push_back(span);
+    }
+    return samplesAt(times);
+}
+
+std::vector<Sample> Simulation::samplesAt(const std::vector<double> &times) const {
     // before = 0 sorts the left limit at a boundary ahead of the value after it
     struct Ranked {
         Sample sample;
         int rank;
     };
     std::vector<Ranked> ranked;
-    ranked.reserve(std::max(count, 0) + 2 * m_pieces.size());
-    const double span = duration();
-    for (int n = 0; n < count; ++n) {
-        const double t = count == 1 ? 0 : span * n / (count - 1);
+    ranked.reserve(times.size() + 2 * m_pieces.size());
+    for (double t : times)
         ranked.push_back({at(t), 1});
-    }
     for (std::size_t n = 0; n + 1 < m_pieces.size(); ++n) {
         ranked.push_back({endOf(n), 0});
         ranked.push_back({sampleIn(m_pieces[n + 1], m_pieces[n + 1].t0), 1});
@@ -368,8 +403,13 @@ std::vector<Sample> Simulation::samples(int count) const {
     });
     std::vector<Sample> result;
     result.reserve(ranked.size());
-    for (const Ranked &r : ranked)
-        result.push_back(r.sample);
+    for (std::size_t n = 0; n < ranked.size(); ++n) {
+        // a time asked for on a boundary is the value after it, given already
+        if (n > 0 && ranked[n].rank == ranked[n - 1].rank &&
+            ranked[n].sample.t == ranked[n - 1].sample.t)
+            continue;
+        result.push_back(ranked[n].sample);
+    }
     return result;
 }
 

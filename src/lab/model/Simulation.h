@@ -10,8 +10,9 @@ namespace lab {
 /// The form the circuit's equations take over a stretch of time.
 enum class Phase {
     Closed,        ///< K closed, the core below its rating
-    Saturated,     ///< K closed, the core saturated: i1 = E / r, v2 = 0
-    Demagnetising, ///< K open, the magnetising current flows through D (and Dz)
+    Saturated,     ///< K closed, the core saturated: i1 climbs towards E / r, v2 = 0
+    Demagnetising, ///< K open, the magnetising current flows through D (and Dz),
+                   ///< first in the saturated core's inductance if it was saturated
     Rest,          ///< K open, the core demagnetised: every current is 0
 };
 
@@ -23,13 +24,14 @@ struct Sample {
     double v1 = 0;   ///< across the primary's terminals
     double i1 = 0;   ///< into the primary
     double im = 0;   ///< magnetising current
-    double flux = 0; ///< L * i_m, never above the rating
+    double flux = 0; ///< the core's flux, L * i_m up to the rating, held there in saturation
     double v2 = 0;   ///< across each secondary
     double i2 = 0;   ///< out of each secondary into its load
 };
 
 /// \brief A stretch in which the equations keep one form. The magnetising
-/// current obeys L di_m/dt = a - b i_m, solved exactly from im0 at t0.
+/// current obeys L di_m/dt = a - b i_m, solved exactly from im0 at t0, with
+/// L the transformer's, or the saturated core's beyond the rating.
 struct Piece {
     Phase phase = Phase::Rest;
     int period = 1;            ///< 1 for the first period
@@ -39,6 +41,9 @@ struct Piece {
     double a = 0;              ///< V
     double b = 0;              ///< Ω
     bool loadConducts = false; ///< the secondaries' diodes conduct
+    double L = 0;              ///< mH, the inductance the current sees in this stretch
+    /// Whether the core is beyond its rating: its flux held, nothing reaches the secondary.
+    bool beyondRating(const Circuit &circuit) const { return L < circuit.L; }
 };
 
 /// Something that happens at a computed instant.
@@ -68,7 +73,9 @@ struct Figures {
     double peakMagnetising = 0;   ///< largest i_m with the core below its rating
     double peakPrimary = 0;       ///< largest i1 with the core below its rating
     double secondaryCurrent = 0;  ///< i2 of each secondary at the start of the first pulse
-    double saturationCurrent = 0; ///< E / r, what i1 jumps to when the core saturates
+    double saturationCurrent = 0; ///< E / r, what i1 climbs towards when the core saturates
+    double saturatedPeak = 0;     ///< the largest i1 reached in saturation (0 without)
+    double diodePeak = 0;         ///< the largest current that D takes when K opens
 };
 
 /// \brief The verdict on the whole run.
@@ -136,9 +143,13 @@ public:
     /// \brief \a count evenly spaced samples from 0 to duration(), with,
     /// at every piece's boundary, the value just before and just after it.
     std::vector<Sample> samples(int count) const;
+    /// \brief Samples every \a step µs from 0 (and at duration()), with both
+    /// sides of every piece's boundary, as samples() does.
+    std::vector<Sample> samplesEvery(double step) const;
 
 private:
     Sample sampleIn(const Piece &piece, double t) const;
+    std::vector<Sample> samplesAt(const std::vector<double> &times) const;
 
     Circuit m_circuit;
     std::vector<Piece> m_pieces;
