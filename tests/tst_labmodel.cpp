@@ -761,6 +761,59 @@ private slots:
         QCOMPARE(bench.preset(), presetOf("Incomp"));
     }
 
+    // The cursor stays within the run, 0 to periods × T, and a change that
+    // shortens the run brings it back in; none stays none.
+    void benchCursor() {
+        Bench bench(presetOf("Incomp")); // 4 periods of 20 µs: 80 µs
+        QVERIFY(!bench.cursor());
+        bench.setCursor(-3);
+        QCOMPARE(bench.cursor().value_or(-1), 0.0);
+        bench.setCursor(500);
+        QCOMPARE(bench.cursor().value_or(-1), 80.0);
+        bench.setCursor(std::numeric_limits<double>::quiet_NaN());
+        QVERIFY(!bench.cursor());
+        bench.setCursor(70);
+        bench.set(Value::T, 10); // 40 µs
+        QCOMPARE(bench.cursor().value_or(-1), 40.0);
+        bench.undo(); // back to 80 µs: the cursor stays where it was brought
+        QCOMPARE(bench.cursor().value_or(-1), 40.0);
+        bench.set(Value::Periods, 1);
+        QCOMPARE(bench.cursor().value_or(-1), 20.0);
+        bench.choosePreset(presetOf("Vide")); // one period of 40 µs
+        QCOMPARE(bench.cursor().value_or(-1), 20.0);
+        bench.setCursor(std::nullopt);
+        bench.set(Value::Periods, 4);
+        QVERIFY(!bench.cursor());
+    }
+
+    // While comparing, the run compared is the case before the last change:
+    // before the first move of a value dragged, before a preset chosen, before
+    // an undo; none until a change, and none again once comparing stops.
+    void benchCompared() {
+        Bench bench(presetOf("Incomp"));
+        bench.set(Value::E, 12);
+        QVERIFY(!bench.compared());
+        bench.setComparing(true);
+        QVERIFY(!bench.compared());
+        for (double e : {13.0, 14.0, 15.0}) // the same slider, still dragged
+            bench.set(Value::E, e);
+        QVERIFY(bench.compared());
+        QCOMPARE(bench.compared()->E, 12.0);
+        bench.set(Value::Vz, 2);
+        QCOMPARE(bench.compared()->E, 15.0);
+        QCOMPARE(bench.compared()->Vz, 4.0);
+        const Circuit changed = bench.circuit();
+        bench.choosePreset(presetOf("RappCyc"));
+        QCOMPARE(*bench.compared(), changed);
+        bench.undo();
+        QCOMPARE(*bench.compared(), clamped(preset(RappCyc)));
+        QCOMPARE(bench.circuit(), changed);
+        bench.setComparing(false);
+        QVERIFY(!bench.compared());
+        bench.set(Value::E, 20);
+        QVERIFY(!bench.compared());
+    }
+
     // A case written and read back is the same case, for every preset, and
     // for one changed by hand, whichever decimal mark the file uses.
     void caseFileRoundTrip() {

@@ -98,6 +98,38 @@ QPushButton *labButton(lab::Laboratory *lab, const QString &name) {
     return button;
 }
 
+// The time axis of a grabbed oscillogram, read from its pixels: the lowest
+// row with a black line across most of the picture, and where it starts and ends.
+struct Axis {
+    int y = -1;
+    int left = 0;
+    int right = 0;
+};
+Axis timeAxis(const QImage &image) {
+    for (int y = image.height() - 1; y >= 0; --y) {
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            run = image.pixel(x, y) == palette::Black.rgb() ? run + 1 : 0;
+            if (run > image.width() / 2) {
+                const int left = x - run + 1;
+                while (x + 1 < image.width() && image.pixel(x + 1, y) == palette::Black.rgb())
+                    ++x;
+                return {y, left, x};
+            }
+        }
+    }
+    return {};
+}
+
+// The pixels of \a image exactly of \a colour, right of \a from.
+int pixelsOf(const QImage &image, const QColor &colour, int from) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = from; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour.rgb();
+    return count;
+}
+
 } // namespace
 
 class LaboratoryTest final : public QObject {
@@ -858,6 +890,169 @@ private slots:
                  lab.findChild<QLabel *>(u"Verdict"_s)->text() +
                      u" i1 crête 165 mA, en hausse ; im crête 165 mA, en hausse ; "
                      u"démagnétisation en 20,0 µs, en hausse"_s);
+    }
+
+    // Under the bands, the time in round µs: 1, 2 or 5 times a power of ten,
+    // 5 to 10 intervals, the ticks where the values fall on the axis.
+    void timeAxisInRoundValues_data() {
+        QTest::addColumn<int>("periods");
+        QTest::addColumn<int>("step");      // µs
+        QTest::addColumn<int>("intervals"); // periods × 20 µs / step
+        QTest::newRow("4 périodes, 80 µs") << 4 << 10 << 8;
+        QTest::newRow("3 périodes, 60 µs") << 3 << 10 << 6;
+        QTest::newRow("100 périodes, 2 ms") << 100 << 200 << 10;
+    }
+    void timeAxisInRoundValues() {
+        QFETCH(int, periods);
+        QFETCH(int, step);
+        QFETCH(int, intervals);
+        CourseDriver driver;
+        lab::Laboratory lab(driver.course().session());
+        lab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lab));
+        lab.choosePreset(lab::presetOf("Incomp"));
+        lab.control(lab::Value::Periods)->field()->setValue(periods);
+        const QImage image = lab.oscillogram()->grab().toImage();
+        const Axis axis = timeAxis(image);
+        QVERIFY(axis.y > image.height() / 2);
+        // The ticks hang below the axis.
+        QList<int> ticks;
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, axis.y + 2) == palette::Black.rgb())
+                ticks << x;
+        QCOMPARE(ticks.size(), intervals + 1);
+        for (int k = 0; k <= intervals; ++k) {
+            const double x = axis.left + double(k) / intervals * (axis.right - axis.left);
+            QVERIFY2(std::abs(ticks[k] - x) <= 1, qPrintable(QString::number(k)));
+        }
+        // Their values, in the SVG, which the same routine paints (below
+        // 1 000: the blank of thousands parts a text in SVG).
+        const QByteArray svg = lab.oscillogram()->svg();
+        for (int k = 0; k <= intervals && k * step < 1000; ++k)
+            QVERIFY2(svg.contains(QByteArray(">" + QByteArray::number(k * step) + "</text>")),
+                     qPrintable(QString::number(k * step)));
+        QVERIFY(svg.contains(u"t (µs)"_s.toUtf8()));
+    }
+
+    // A cursor on the oscillograms, reached by Tab and marked: Home, the
+    // arrows by T / 80 (Shift: ten times), End; it reads every trace there,
+    // says it once the keys stop, and survives a change of the run, brought
+    // within it. Without it the picture is as it was.
+    void aCursorReadsTheTraces() {
+        CourseDriver driver;
+        lab::Laboratory lab(driver.course().session());
+        lab.show();
+        QVERIFY(QTest::qWaitForWindowActive(&lab));
+        lab.choosePreset(lab::presetOf("Incomp"));
+        lab::Oscillogram *plot = lab.oscillogram();
+        const QImage plain = plot->grab().toImage();
+        for (int n = 0; n < 60 && QApplication::focusWidget() != plot; ++n)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), plot);
+        // The focus is marked along the edges.
+        const QImage focused = plot->grab().toImage();
+        int marked = 0;
+        for (int y = 0; y < focused.height(); ++y)
+            marked += focused.pixel(0, y) != plain.pixel(0, y);
+        QVERIFY2(marked > focused.height() / 4, qPrintable(QString::number(marked)));
+
+        QTest::keyClick(plot, Qt::Key_Home);
+        for (int n = 0; n < 20; ++n)
+            QTest::keyClick(plot, Qt::Key_Right);
+        QCOMPARE(lab.bench().cursor().value_or(-1), 5.0); // 20 × 20 / 80 µs
+        QCOMPARE(plot->cursor().value_or(-1), 5.0);
+        // At 5 µs, K closed: i_m = E / r × (1 - exp(-r t / L)) = 49,988 mA
+        // (E t / L = 50 mA, less r's share), the flux L i_m = 49,99 V·µs.
+        const double im = 10 / 0.1 * -std::expm1(-0.1 * 5e-6 / 1e-3);
+        QVERIFY(std::abs(lab.simulation().at(5).im - im) < 1e-12);
+        const QString reading =
+            u"t = 5,0 µs : K fermé, v1 10,0 V, i1 50,0 mA, im 50,0 mA, Flux 50 V.µs, v2 10,0 V"_s;
+        QCOMPARE(plot->reading(), reading);
+        QVERIFY(plot->accessibleDescription().startsWith(reading));
+        // Said once, where the keys stopped.
+        auto *announcer = lab.findChild<tk::Announcer *>();
+        QTRY_COMPARE(announcer->message(), reading);
+        QTest::qWait(100);
+        int said = 0;
+        for (const tk::Notice *notice : lab.findChildren<tk::Notice *>())
+            said += notice->accessibleName().startsWith(u"t = "_s);
+        QCOMPARE(said, 1);
+
+        // The line stands where 5 µs falls on the axis, from the band's top
+        // to the axis, and nowhere else.
+        const QImage withCursor = plot->grab().toImage();
+        const Axis axis = timeAxis(focused);
+        const int x = qRound(axis.left + 5.0 / 80 * (axis.right - axis.left));
+        QList<int> lines;
+        for (int c = 1; c < withCursor.width() - 1; ++c) {
+            int changed = 0;
+            for (int y = 0; y < axis.y; ++y)
+                changed += withCursor.pixel(c, y) != focused.pixel(c, y);
+            if (changed > axis.y / 2)
+                lines << c;
+        }
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(std::abs(lines.first() - x) <= 1,
+                 qPrintable(QString::number(lines.first()) + u" for "_s + QString::number(x)));
+
+        QTest::keyClick(plot, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(lab.bench().cursor().value_or(-1), 7.5);
+        QTest::keyClick(plot, Qt::Key_Left);
+        QCOMPARE(lab.bench().cursor().value_or(-1), 7.25);
+        QTest::keyClick(plot, Qt::Key_End);
+        QTest::keyClick(plot, Qt::Key_Right);
+        QCOMPARE(lab.bench().cursor().value_or(-1), 80.0);
+        // One period instead of four: the cursor at the run's end, 20 µs.
+        lab.control(lab::Value::Periods)->field()->setValue(1);
+        QCOMPARE(plot->cursor().value_or(-1), 20.0);
+        QVERIFY2(plot->reading().startsWith(u"t = 20,0 µs : K ouvert"_s),
+                 qPrintable(plot->reading()));
+        // A click puts it under the mouse.
+        lab.control(lab::Value::Periods)->field()->setValue(4);
+        QTest::mouseClick(plot, Qt::LeftButton, {}, QPoint(x, axis.y / 2));
+        QVERIFY2(std::abs(lab.bench().cursor().value_or(-1) - 5) < 80.0 / (axis.right - axis.left),
+                 qPrintable(QString::number(lab.bench().cursor().value_or(-1))));
+        // Suppr takes it away: the picture as without one; exports never show it.
+        QTest::keyClick(plot, Qt::Key_Delete);
+        QVERIFY(!lab.bench().cursor());
+        QCOMPARE(plot->grab().toImage(), focused);
+        QVERIFY(plot->reading().isEmpty());
+    }
+
+    // Comparer: after a change, the run before it faintly (halfway from its
+    // colour to the page's grey) under the new one, on the new one's scale,
+    // read as "précédent"; off, gone.
+    void comparingKeepsThePreviousRun() {
+        CourseDriver driver;
+        lab::Laboratory lab(driver.course().session());
+        lab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lab));
+        lab.choosePreset(lab::presetOf("Incomp"));
+        lab::Oscillogram *plot = lab.oscillogram();
+        const QColor faintBlue(96, 96, 223); // (0 + 192) / 2, (255 + 192) / 2
+        const int from = timeAxis(plot->grab().toImage()).left + 1;
+        auto *compare = lab.findChild<QCheckBox *>(u"Comparer"_s);
+        QVERIFY(compare);
+        QTest::mouseClick(compare, Qt::LeftButton);
+        QVERIFY(lab.bench().isComparing());
+        QCOMPARE(pixelsOf(plot->grab().toImage(), faintBlue, from), 0); // nothing changed yet
+        lab.control(lab::Value::E)->field()->setValue(15);
+        // v1 and v2 at 10 V for 10 µs in each of 4 periods, under 15 V now.
+        QVERIFY(pixelsOf(plot->grab().toImage(), faintBlue, from) > 40);
+        plot->setFocus();
+        QTest::keyClick(plot, Qt::Key_Home);
+        QVERIFY2(plot->reading().startsWith(u"t = 0 µs : K fermé, v1 15,0 V"_s) &&
+                     plot->reading().contains(u" ; précédent : K fermé, v1 10,0 V"_s),
+                 qPrintable(plot->reading()));
+        QTest::keyClick(plot, Qt::Key_Delete);
+        QTest::mouseClick(compare, Qt::LeftButton);
+        QVERIFY(!lab.bench().compared());
+        QCOMPARE(pixelsOf(plot->grab().toImage(), faintBlue, from), 0);
+        // The exports show the run alone.
+        QTest::mouseClick(compare, Qt::LeftButton);
+        lab.control(lab::Value::E)->field()->setValue(10);
+        QVERIFY(pixelsOf(plot->grab().toImage(), faintBlue, from) > 40);
+        QCOMPARE(pixelsOf(plot->image(1), faintBlue, from), 0);
     }
 
     // What the laboratory writes: French numbers, currents in mA or A,

@@ -198,8 +198,17 @@ void Laboratory::build() {
     // Right: the oscillograms, their drawing, the figures, the exports.
     auto *right = new QVBoxLayout;
     m_plot = new Oscillogram;
-    m_plot->setFocusPolicy(Qt::NoFocus);
     right->addWidget(m_plot, 1);
+    // The cursor is the bench's: the plot asks, the bench keeps it within the run.
+    connect(m_plot, &Oscillogram::cursorRequested, this, [this](double t) {
+        m_bench.setCursor(t);
+        m_plot->setCursor(m_bench.cursor());
+    });
+    connect(m_plot, &Oscillogram::cursorCleared, this, [this] {
+        m_bench.setCursor(std::nullopt);
+        m_plot->setCursor(m_bench.cursor());
+    });
+    connect(m_plot, &Oscillogram::readingSettled, m_announcer, &tk::Announcer::announce);
 
     auto *transport = new QHBoxLayout;
     transport->addWidget(
@@ -217,6 +226,14 @@ void Laboratory::build() {
         m_speed->addItem(speed == 1 ? tr("× 1, celle du cours")
                                     : QStringLiteral("× %1").arg(speed));
     speedLabel->setBuddy(m_speed);
+    m_compare = new QCheckBox(tr("Co&mparer"));
+    m_compare->setObjectName(QStringLiteral("Comparer"));
+    m_compare->setToolTip(tr("Garder le tracé précédent, plus pâle, sous le nouveau"));
+    connect(m_compare, &QCheckBox::toggled, this, [this](bool on) {
+        m_bench.setComparing(on);
+        m_plot->setCompared(m_bench.compared());
+    });
+    transport->addWidget(m_compare);
     transport->addStretch();
     transport->addWidget(speedLabel);
     transport->addWidget(m_speed);
@@ -361,15 +378,21 @@ void Laboratory::showValues() {
         const QSignalBlocker block(m_loaded);
         m_loaded->setChecked(m_bench.circuit().loaded);
     }
+    {
+        const QSignalBlocker block(m_compare);
+        m_compare->setChecked(m_bench.isComparing());
+    }
 }
 
 void Laboratory::recompute() {
     namePreset();
+    m_plot->setCompared(m_bench.compared()); // the run shown until now, if it is the one
     m_simulation = std::make_shared<Simulation>(m_bench.circuit());
     // What does not take part is shown but cannot be set.
     for (ValueControl *c : m_controls)
         c->setEnabled(takesPart(m_bench.circuit(), c->value()));
     m_plot->setSimulation(m_simulation);
+    m_plot->setCursor(m_bench.cursor());
     m_timer->stop();
     setPauseOffered(false);
     setUntil(m_simulation->duration());

@@ -151,6 +151,7 @@ private:
     QComboBox *m_presets = nullptr;
     QButtonGroup *m_demag = nullptr;
     QCheckBox *m_loaded = nullptr;
+    QCheckBox *m_compare = nullptr; ///< Comparer: the run before each change drawn faintly
     Schematic *m_schematic = nullptr;
     Oscillogram *m_plot = nullptr;
     QLabel *m_figures = nullptr;

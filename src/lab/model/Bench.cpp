@@ -97,11 +97,33 @@ void Bench::change(const State &next, std::optional<Value> moved) {
     if (next.circuit == m_now.circuit && next.preset == m_now.preset)
         return;
     // The moves of one value, one after the other, are one change.
-    if (!(moved && m_lastMoved == moved && !m_undo.empty()))
+    const bool joined = moved && m_lastMoved == moved && !m_undo.empty();
+    if (!joined)
         m_undo.push_back(m_now);
+    // Compared with the run before the change: with the one before the
+    // first move of a value dragged, not with its last step.
+    if (m_comparing && (!joined || !m_compared))
+        m_compared = m_now.circuit;
     m_redo.clear();
     m_now = next;
     m_lastMoved = moved;
+    keepCursorInRun();
+}
+
+void Bench::keepCursorInRun() {
+    if (m_cursor)
+        m_cursor = std::clamp(*m_cursor, 0.0, m_now.circuit.periods * m_now.circuit.T);
+}
+
+void Bench::setCursor(std::optional<double> t) {
+    m_cursor = t && !std::isnan(*t) ? t : std::nullopt;
+    keepCursorInRun();
+}
+
+void Bench::setComparing(bool on) {
+    m_comparing = on;
+    if (!on)
+        m_compared.reset();
 }
 
 void Bench::choosePreset(int index) {
@@ -141,9 +163,12 @@ void Bench::travel(std::vector<State> &from, std::vector<State> &to) {
     if (from.empty())
         return;
     to.push_back(m_now);
+    if (m_comparing)
+        m_compared = m_now.circuit;
     m_now = from.back();
     from.pop_back();
     m_lastMoved.reset();
+    keepCursorInRun();
 }
 
 void Bench::undo() {

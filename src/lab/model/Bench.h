@@ -40,6 +40,23 @@ public:
     /// Back to the preset's values.
     void reset();
 
+    /// \brief The instant (µs) the oscillograms' cursor reads, if one is set:
+    /// always within the run, from 0 to periods * T, and brought back within
+    /// it when a change shortens the run.
+    std::optional<double> cursor() const { return m_cursor; }
+    /// The cursor at \a t (brought within the run), or none.
+    void setCursor(std::optional<double> t);
+
+    /// \brief Whether the run before each change is kept to be drawn under
+    /// the new one (Comparer).
+    bool isComparing() const { return m_comparing; }
+    /// Comparing on, or off (which forgets the run kept).
+    void setComparing(bool on);
+    /// \brief The circuit of the run before the last change, while comparing
+    /// and once a change was made; the moves of one value keep the run from
+    /// before the first.
+    const std::optional<Circuit> &compared() const { return m_compared; }
+
     bool canUndo() const { return !m_undo.empty(); }
     bool canRedo() const { return !m_redo.empty(); }
     void undo();
@@ -56,11 +73,16 @@ private:
     /// Undo or redo: the last state of \a from becomes the case, the case
     /// goes onto \a to.
     void travel(std::vector<State> &from, std::vector<State> &to);
+    /// The cursor brought within the run of the case.
+    void keepCursorInRun();
 
     State m_now;
     std::vector<State> m_undo;
     std::vector<State> m_redo;
     std::optional<Value> m_lastMoved;
+    std::optional<double> m_cursor;
+    bool m_comparing = false;
+    std::optional<Circuit> m_compared;
 };
 
 /// \brief A case as a small text file, one "key = value" a line: the
