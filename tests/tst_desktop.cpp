@@ -1,6 +1,7 @@
 // What a desktop program owes its users beyond the course: every control
 // named for screen readers, and the whole course reachable by keyboard alone.
 
+#include "support/Arrivals.h"
 #include "support/CourseDriver.h"
 
 #include "pages/Applic.h"
@@ -23,6 +24,27 @@
 using shell::PageId;
 using namespace Qt::StringLiterals;
 using namespace pages;
+
+namespace {
+
+// The messages that appeared for the screen reader since the last call, in
+// order, once the handler that announced them has returned.
+QStringList newNotices(CourseDriver &driver) {
+    QCoreApplication::sendPostedEvents();
+    QStringList messages;
+    const tk::PageWindow *page = driver.visiblePage();
+    if (!page)
+        return messages;
+    for (tk::Notice *notice : page->window()->findChildren<tk::Notice *>()) {
+        if (notice->property("heard").toBool())
+            continue;
+        notice->setProperty("heard", true);
+        messages << notice->accessibleName();
+    }
+    return messages;
+}
+
+} // namespace
 
 class DesktopTest final : public QObject {
     Q_OBJECT
@@ -420,6 +442,43 @@ private slots:
         // The default button says so.
         auto *suivant = QAccessible::queryAccessibleInterface(applic.Suivant);
         QVERIFY(suivant->state().defaultButton);
+    }
+
+    // Once a page has been read as it comes, the screen reader hears each
+    // picture that it shows described, as a picture that a step reveals is:
+    // its name and what it shows, in the page's reading order, in one
+    // message. A plot being drawn is told of as it is drawn, not here; a
+    // page with no picture says nothing more; a page that comes again says
+    // it again.
+    void picturesShownOnArrivalAreDescribed() {
+        CourseDriver driver;
+        QStringList wrong;
+        const auto hear = [&](PageId id) {
+            QStringList described;
+            for (const HeardPicture &heard : arrivalOf(id).described)
+                described << QString::fromUtf8(heard.name) + u" : " +
+                                 (heard.description ? QString::fromUtf8(heard.description)
+                                                    : art::description(heard.picture));
+            const QStringList expected =
+                described.isEmpty() ? QStringList{} : QStringList{described.join(u' ')};
+            const QStringList told = newNotices(driver);
+            if (told != expected)
+                wrong << shell::formName(id) + u": «" + told.join(u"» «") + u'»';
+        };
+        driver.walkThrough([&](const CourseDriver::Stop &stop) {
+            if (stop.complete)
+                newNotices(driver); // what going through the page told
+            else
+                hear(stop.page);
+        });
+        // Back from the end page to the first course page.
+        for (int n = shell::PageCount - 1; n >= 2; --n) {
+            driver.completeShownPage();
+            newNotices(driver);
+            CourseDriver::click(driver.course().coursePage(shell::pageAt(n)).Precedent);
+            hear(shell::pageAt(n - 1));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
     void theKeyboardAloneWalksTheWholeCourse() {

@@ -132,6 +132,8 @@ Demag::Demag(shell::Course &course)
     connect(Timer2, &tk::Timer::tick, this, &Demag::Timer2_Timer);
     // While K switches no button is shown: the plot holds the focus.
     setFocusHolder(Picture1);
+    // Said empty from the first arrival on, as InitDemag leaves it for the next.
+    Picture1->setAccessibleDescription(tr(EmptyPlot));
 
     declareArrival({.before = {shell::show(ImageDiodeKo), shell::show(BPKf)}, .focus = BPKf});
     // Suite_Click: the Zener diode added; the run starts again from K open.

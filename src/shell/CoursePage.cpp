@@ -165,6 +165,13 @@ void CoursePage::enter() {
     apply(m_arrival.after);
     if (m_arrival.focus)
         m_arrival.focus->setFocus();
+    // The screen reader reads the page as the focus comes into it, naming
+    // its pictures; then it hears each picture described, as a picture that
+    // a step reveals is.
+    QList<const QWidget *> pictures;
+    for (const QWidget *picture : shownPictures())
+        pictures << picture;
+    announceShown(pictures);
 }
 
 void CoursePage::declareStep(tk::Button *button, QList<Change> changes, const QString &intro) {

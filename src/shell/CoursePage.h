@@ -45,7 +45,8 @@ public:
     Course &course() const { return m_course; }
 
     /// \brief Arrival: the page's preparation, showing it, and the focus it
-    /// gets, as the page declares them.
+    /// gets, as the page declares them; then the screen reader, once it has
+    /// read the page, hears the pictures it shows described, in reading order.
     void enter();
     /// \brief Leaving reset: hides what the page revealed (by default every
     /// control that a step or the page's animation shows, but for those that

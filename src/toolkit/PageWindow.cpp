@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -93,11 +94,8 @@ void PageWindow::holdFocus() {
 }
 
 QString PageWindow::reading() const {
-    struct Item {
-        QRect place;
-        QString words;
-    };
-    QList<Item> items;
+    QList<QWidget *> read;
+    QHash<const QWidget *, QString> sentences;
     for (QWidget *w : findChildren<QWidget *>()) {
         if (!w->isVisibleTo(this))
             continue;
@@ -118,19 +116,39 @@ QString PageWindow::reading() const {
         // Each its own sentence, so that a reader pauses between them.
         if (!QStringLiteral(".!?:…").contains(words.back()))
             words += QLatin1Char('.');
-        items.append({QRect(w->mapTo(this, QPoint(0, 0)), w->size()), words});
+        read << w;
+        sentences.insert(w, words);
     }
+    putInReadingOrder(read);
+    QStringList words;
+    for (const QWidget *w : std::as_const(read))
+        words << sentences.value(w);
+    return words.join(QLatin1Char(' '));
+}
+
+QList<QWidget *> PageWindow::shownPictures() const {
+    QList<QWidget *> pictures;
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(this))
+            continue;
+        const auto *plot = qobject_cast<const PlotSurface *>(w);
+        if (qobject_cast<const ImageBox *>(w) || (plot && plot->showsPicture()))
+            pictures << w;
+    }
+    putInReadingOrder(pictures);
+    return pictures;
+}
+
+void PageWindow::putInReadingOrder(QList<QWidget *> &controls) const {
     // Top to bottom, then left to right: tops a few pixels apart are one row.
     const int row = qMax(1, qRound(8 * m_zoom));
-    std::stable_sort(items.begin(), items.end(), [row](const Item &a, const Item &b) {
-        if (qAbs(a.place.top() - b.place.top()) >= row)
-            return a.place.top() < b.place.top();
-        return a.place.left() < b.place.left();
+    std::stable_sort(controls.begin(), controls.end(), [this, row](QWidget *a, QWidget *b) {
+        const QPoint atA = a->mapTo(this, QPoint(0, 0));
+        const QPoint atB = b->mapTo(this, QPoint(0, 0));
+        if (qAbs(atA.y() - atB.y()) >= row)
+            return atA.y() < atB.y();
+        return atA.x() < atB.x();
     });
-    QStringList words;
-    for (const Item &item : items)
-        words << item.words;
-    return words.join(QLatin1Char(' '));
 }
 
 void PageWindow::bringToFront() {

@@ -68,6 +68,10 @@ public:
     /// its texts and the short names of its pictures, in reading order (top
     /// to bottom, then left to right), each a sentence of its own.
     QString reading() const;
+    /// \brief The pictures that the page shows, in its reading order: its
+    /// image boxes, and its plots on a background picture that no animation
+    /// is drawing (PlotSurface::showsPicture()).
+    QList<QWidget *> shownPictures() const;
 
     /// \brief Whether the key belongs to the page rather than to a control:
     /// Enter and Escape, routed to the default and cancel buttons.
@@ -115,6 +119,9 @@ private:
     bool focusFirst();
     /// Gives the focus to the focus holder, where no control can take it.
     void holdFocus();
+    /// Puts controls of the page in reading order: top to bottom, then left
+    /// to right, tops a few pixels apart being one row.
+    void putInReadingOrder(QList<QWidget *> &controls) const;
 
     Session &m_session;
     QPointer<Button> m_default;

@@ -62,6 +62,11 @@ public:
     void setBeingDrawn(bool drawing);
     bool isBeingDrawn() const { return m_beingDrawn; }
 
+    /// \brief Whether the surface shows a picture that a screen reader can be
+    /// told of whole: it has a background picture, and no animation is
+    /// drawing on it (a plot being drawn is told of as it is drawn).
+    bool showsPicture() const { return m_background && !m_beingDrawn; }
+
     /// \brief The colour seen at a logical pixel: drawing over background (tests).
     QColor pixelColour(int x, int y) const;
 

@@ -15,7 +15,9 @@ Orca's speech is checked:
 - every plot that an animation drew was told to be in progress, and its
   description was spoken once it was complete;
 - no button was named that was not shown, and the focus never rested on
-  a hidden object.
+  a hidden object;
+- a picture shown as its page comes (the magnetisation curve) was
+  described once the page had been read.
 
 usage: orca_walk.py COURSE_EXECUTABLE SPEECH_LOG [FIRST LAST]
 """
@@ -40,6 +42,9 @@ from screen_reader_walk import (R, TITLES, application, descendants, live_states
 
 TITLE_PAGE = TITLES[0]
 END_PAGE = TITLES[-1]
+# A picture shown as its page comes, heard described after the page's text:
+# page -> the picture's name.
+ARRIVAL_PICTURES = {TITLES[3]: "Courbe d'aimantation"}
 QUIET = 1.2  # seconds of silence before the learner presses Enter again
 
 problems = []
@@ -255,8 +260,35 @@ def check(utterances, snapshots):
     for s in snapshots:
         if s["focus"] and not s["focus"][2]:
             fail(f"the focus rests on «{s['focus'][0]}», which is hidden")
+    check_arrival_pictures(utterances, snapshots)
     print(f"{len(spoken)} utterances, {len(pages)} texts, {len(snapshots)} looks at the course",
           flush=True)
+
+
+def check_arrival_pictures(utterances, snapshots):
+    """Each picture of ARRIVAL_PICTURES, on a page that the walk saw come:
+    its description spoken after the page's text, on every arrival."""
+    for before, after in zip(snapshots, snapshots[1:]):
+        picture = ARRIVAL_PICTURES.get(after["page"])
+        if picture is None or before["page"] == after["page"]:
+            continue
+        described = [d for name, d, _ in after["images"] if name == picture]
+        if not described or not after["texts"]:
+            fail(f"«{after['page']}» came without «{picture}» or its text")
+            continue
+        # What was said from the move on, up to the next page.
+        later = [s["t"] for s in snapshots
+                 if s["t"] > after["t"] and s["page"] != after["page"]]
+        until = later[0] if later else float("inf")
+        said = [words(u["text"]) for u in utterances if before["t"] <= u["t"] < until]
+        text_at = next((i for i, t in enumerate(said)
+                        if any(text in t for text in after["texts"])), None)
+        picture_at = next((i for i, t in enumerate(said) if described[0] in t), None)
+        if text_at is None or picture_at is None or picture_at < text_at:
+            fail(f"«{after['page']}»: «{picture}» was not described after the page's text: "
+                 f"«{described[0][:60]}…»")
+        else:
+            print(f"{after['page']}: «{said[picture_at][:200]}»", flush=True)
 
 
 if __name__ == "__main__":
