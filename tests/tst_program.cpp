@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSysInfo>
@@ -95,6 +96,16 @@ private slots:
                                  << "transformateur-impulsions : option inconnue « --vitesse »\n"
                                     "\nUsage : transformateur-impulsions";
         QTest::newRow("no display") << QStringList{} << 1 << QString() << "aucun écran graphique";
+        // a case beyond its bounds refuses the start, its bounds written as the course writes them
+        static QTemporaryDir folder;
+        const QString beyond = folder.filePath(QStringLiteral("cas.txt"));
+        QFile file(beyond);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("cas = Incomp\nE = 150 V\n");
+        file.close();
+        QTest::newRow("case refused")
+            << QStringList{QStringLiteral("--labo"), beyond} << 2 << QString()
+            << QStringLiteral("refusé : ligne 2 : « E » doit rester entre 1,0 et 100,0 V");
     }
     void theProgramAnswersWithoutADisplay() {
         QFETCH(QStringList, arguments);

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -48,6 +49,9 @@ std::unique_ptr<QSettings> openSettings(QTemporaryDir &instead) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // The course's numbers are French from the first message on (a refused
+    // case's bounds are written before Qt starts).
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
