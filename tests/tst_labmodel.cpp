@@ -5,6 +5,7 @@
 
 #include "lab/model/Bench.h"
 #include "lab/model/Bounds.h"
+#include "lab/model/Playback.h"
 #include "lab/model/Presets.h"
 #include "lab/model/Simulation.h"
 
@@ -731,6 +732,41 @@ private slots:
 
     // The case under the learner's hands: a preset, changed, reset; the
     // moves of one value undone as one; a new change forgets what was undone.
+    // The drawing of a run of 80 µs in steps of 30 µs: it grows while
+    // playing, holds when paused, steps one at a time, and says once that it
+    // reached the end; a new run is drawn whole.
+    void playback() {
+        Playback p;
+        p.setRun(80);
+        QCOMPARE(p.state(), Playback::State::Drawn);
+        QCOMPARE(p.until(), 80.0);
+        p.togglePause(); // nothing under way: nothing to hold
+        QCOMPARE(p.state(), Playback::State::Drawn);
+        p.play();
+        QVERIFY(p.isPlaying() && p.until() == 0);
+        Playback::Stretch s = p.tick(30);
+        QVERIFY(s.from == 0 && s.to == 30 && !s.finished);
+        p.togglePause();
+        QCOMPARE(p.state(), Playback::State::Paused);
+        s = p.tick(30); // the timer may still fire once: nothing drawn
+        QVERIFY(s.from == 30 && s.to == 30 && p.until() == 30);
+        s = p.step(30);
+        QVERIFY(s.to == 60 && p.state() == Playback::State::Paused);
+        p.togglePause();
+        QVERIFY(p.isPlaying());
+        s = p.tick(30);
+        QVERIFY(s.from == 60 && s.to == 80 && s.finished);
+        QCOMPARE(p.state(), Playback::State::Drawn);
+        QVERIFY(!p.tick(30).finished); // said once
+        s = p.step(30);                // from a run drawn whole, a step starts again
+        QVERIFY(s.from == 0 && s.to == 30 && p.isUnderWay());
+        p.setRun(40);
+        QVERIFY(p.state() == Playback::State::Drawn && p.until() == 40);
+        p.setRun(0);
+        p.play();
+        QVERIFY(!p.isPlaying());
+    }
+
     void bench() {
         Bench bench(presetOf("Incomp"));
         QVERIFY(!bench.isModified());

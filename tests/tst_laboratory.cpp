@@ -45,6 +45,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using shell::PageId;
 using namespace Qt::StringLiterals;
@@ -295,12 +296,24 @@ private slots:
                         Qt::ControlModifier);
         QCOMPARE(lesson.classroom->scale(), 1.25);
         QVERIFY2(lab->font().pixelSize() > small, qPrintable(QString::number(small)));
-        // Never larger than the screen: at 300 % the laboratory takes the
-        // largest step that fits with its frame (760 × 2,75 = 2090, and a
-        // frame of 48, of the 2160 pixels).
+        // 300 % is 300 %: the values scroll and the oscillograms take what
+        // is left, so the whole window fits the 3840 × 2160 screen with its
+        // texts three times as large (13 px × 3).
         lesson.classroom->setScale(3);
-        QCOMPARE(lab->shownZoom(), 2.75);
+        QCOMPARE(lab->shownZoom(), 3.0);
+        QCOMPARE(lab->font().pixelSize(), 39);
         QVERIFY(lab->screen()->availableGeometry().contains(lab->frameGeometry()));
+        // and so do its dialogs, shown as it is
+        bool dialogSeen = false;
+        QTimer::singleShot(0, lab, [lab, &dialogSeen] {
+            auto *dialog = lab->findChild<QDialog *>(u"Fichier"_s);
+            QVERIFY(dialog);
+            dialogSeen = true;
+            QCOMPARE(dialog->font().pixelSize(), 39);
+            dialog->reject();
+        });
+        QTest::keyClick(lab->findChild<QPushButton *>(u"Tracer"_s), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(dialogSeen);
         lesson.classroom->setScale(1.25);
         // F11 is the laboratory's own: the course's window waits as it was.
         QTest::keyClick(lab->findChild<QPushButton *>(u"Tracer"_s), Qt::Key_F11);
@@ -654,6 +667,39 @@ private slots:
         QTest::keyClicks(t, u"1"_s);
         QTest::keyClick(t, Qt::Key_Return);
         QCOMPARE(lab.circuit().T, 120.0);
+    }
+
+    // A screen reader finds the window's areas as named groups, and hears
+    // each box's value with its name as it lands on it.
+    void areasAndBoxesForAScreenReader() {
+        CourseDriver driver;
+        lab::Laboratory lab(driver.course().session());
+        QStringList groups;
+        for (QWidget *w : lab.findChildren<QWidget *>()) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+            if (a && a->role() == QAccessible::Grouping)
+                groups << a->text(QAccessible::Name);
+        }
+        QCOMPARE(groups,
+                 QStringList({u"Le circuit et ses valeurs"_s, u"Les oscillogrammes et leur tracé"_s,
+                              u"Le verdict, pourquoi, les chiffres"_s, u"Les exports"_s}));
+        auto *presets = lab.findChild<QComboBox *>(u"Presets"_s);
+        auto *speed = lab.findChild<QComboBox *>(u"Vitesse"_s);
+        lab.choosePreset(lab::presetOf("RappCyc"));
+        QCOMPARE(presets->accessibleName(),
+                 u"Point de départ : Rapport cyclique 1/2 : Vd + Vz > E"_s);
+        lab.setCircuit(
+            [&] {
+                lab::Circuit c = lab.circuit();
+                c.E = 12;
+                return c;
+            }(),
+            lab.bench().preset());
+        QVERIFY2(presets->accessibleName().endsWith(u"(modifié)"_s),
+                 qPrintable(presets->accessibleName()));
+        QCOMPARE(speed->accessibleName(), u"Vitesse du tracé : × 1, celle du cours"_s);
+        speed->setCurrentIndex(1);
+        QCOMPARE(speed->accessibleName(), u"Vitesse du tracé : "_s + speed->currentText());
     }
 
     // Each preset is its page's case, and breaking it on purpose tells the

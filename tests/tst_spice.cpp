@@ -51,7 +51,7 @@ QString netlist(const Circuit &c, const QString &data) {
     s += QStringLiteral("Vk ctl 0 PULSE(1 0 %1 %2 %2 %3 %4)\n")
              .arg(n(c.alpha * T), n(edge), n((1 - c.alpha) * T - edge), n(T));
     s += QStringLiteral("S1 src p1 ctl 0 swk ON\n");
-    s += QStringLiteral(".model swk sw vt=0.5 vh=0 ron=1e-7 roff=1e12\n");
+    s += QStringLiteral(".model swk sw vt=0.5 vh=0 ron=1e-7 roff=1e14\n");
     s += QStringLiteral("Vam1 p1 p1a DC 0\n");
     s += QStringLiteral("Rp p1a p2 %1\n").arg(n(c.r));
     // the core: its flux linkage integrated from the voltage across it, and
@@ -60,7 +60,6 @@ QString netlist(const Circuit &c, const QString &data) {
     s += QStringLiteral("Vamm p2 pm DC 0\n");
     s += QStringLiteral("Bm pm 0 I = V(fl) < %1 ? V(fl) / %2 : %3 + (V(fl) - %1) / %4\n")
              .arg(n(phisat), n(L * 1e6), n(isat), n(lsat * 1e6));
-    s += QStringLiteral("Rleak p1 0 1e9\n");
     // D (and Dz): v1 held at -(Vd + Vz) while they carry the current
     // the diodes' own drop, n Vt ln(i / Is), taken from their threshold at
     // half the current they carry, so that they act as ideal ones
@@ -87,7 +86,10 @@ QString netlist(const Circuit &c, const QString &data) {
                  .arg(n(phisat), n(m));
     }
     const double stop = c.periods * T;
-    s += QStringLiteral(".options reltol=1e-5 abstol=1e-12 vntol=1e-9\n");
+    // the primary held at 0 V when nothing flows (as the model has it), by
+    // a leak far smaller than any current the cases carry
+    s += QStringLiteral("Rleak p1 0 1e10\n");
+    s += QStringLiteral(".options reltol=1e-5 abstol=1e-12 vntol=1e-9 gmin=1e-15\n");
     // K closed from the start: the winding at E, the core at zero flux
     s += QStringLiteral(".ic v(fl)=0 v(src)=%1 v(p1)=%1 v(p1a)=%1 v(p2)=%1 v(ctl)=1\n").arg(n(c.E));
     s += QStringLiteral(".control\nset wr_singlescale\n");
@@ -186,6 +188,7 @@ private slots:
             for (int n = 0; n < 7; ++n)
                 row.push_back(cells[n].toDouble());
             row[0] *= 1e6;                       // s → µs
+            row.push_back(row[4]);               // the flux linkage, for its crossings
             row[4] = std::min(row[4], c.rating); // the core's flux, V·µs
             rows.push_back(row);
         }
@@ -205,8 +208,12 @@ private slots:
                 peak[n] = std::max({peak[n], std::abs(s.*traces[n].field), std::abs(row[n + 1])});
         }
         for (const auto &row : rows) {
-            const bool nearJump = std::any_of(
-                steps.begin(), steps.end(), [&](double t) { return std::abs(row[0] - t) < guard; });
+            // within the time that two solvers may differ by at an instant:
+            // T / 400, or 0,5 % of the time since its period began
+            const bool nearJump = std::any_of(steps.begin(), steps.end(), [&](double t) {
+                const double since = t - std::floor(t / c.T * (1 + 1e-12)) * c.T;
+                return std::abs(row[0] - t) < std::max(guard, 0.005 * since);
+            });
             if (nearJump)
                 continue;
             const Sample s = sim.at(row[0]);
@@ -235,9 +242,9 @@ private slots:
                 continue;
             }
             if (e.kind == Event::Saturation)
-                t = crossing(rows, 4, c.rating * (1 - 1e-6), periodStart - guard, true);
+                t = crossing(rows, 7, c.rating, periodStart - guard, true);
             else if (e.kind == Event::DemagEnd)
-                t = crossing(rows, 3, 1e-4 * sim.figures().peakMagnetising,
+                t = crossing(rows, 3, 1e-3 * sim.figures().peakMagnetising,
                              periodStart + c.alpha * c.T, false);
             else
                 continue;

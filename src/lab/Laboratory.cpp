@@ -41,6 +41,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace lab {
 namespace {
@@ -105,12 +106,14 @@ void Laboratory::build() {
     auto *layout = new QHBoxLayout(this);
 
     // Left: the starting points, the circuit, its values.
-    auto *left = new QVBoxLayout;
+    auto *circuitArea = area(tr("Le circuit et ses valeurs"));
+    auto *left = new QVBoxLayout(circuitArea);
+    left->setContentsMargins(0, 0, 0, 0);
     auto *presetRow = new QHBoxLayout;
-    auto *presetLabel = new QLabel(tr("&Point de départ :"));
+    auto *presetLabel = m_presetsLabel = new QLabel(tr("&Point de départ :"));
     m_presets = new QComboBox;
     m_presets->setObjectName(QStringLiteral("Presets"));
-    m_presets->setAccessibleName(tr("Point de départ : un cas du cours"));
+
     for (const Preset &preset : presets())
         m_presets->addItem(texts::presetName(preset));
     presetLabel->setBuddy(m_presets);
@@ -193,12 +196,16 @@ void Laboratory::build() {
     files->addWidget(save);
     files->addStretch();
     left->addLayout(files);
-    layout->addLayout(left, 5);
+    layout->addWidget(circuitArea, 5);
 
     // Right: the oscillograms, their drawing, the figures, the exports.
     auto *right = new QVBoxLayout;
+    auto *plotArea = area(tr("Les oscillogrammes et leur tracé"));
+    auto *plotLayout = new QVBoxLayout(plotArea);
+    plotLayout->setContentsMargins(0, 0, 0, 0);
+    right->addWidget(plotArea, 1);
     m_plot = new Oscillogram;
-    right->addWidget(m_plot, 1);
+    plotLayout->addWidget(m_plot, 1);
     // The cursor is the bench's: the plot asks, the bench keeps it within the run.
     connect(m_plot, &Oscillogram::cursorRequested, this, [this](double t) {
         m_bench.setCursor(t);
@@ -218,14 +225,15 @@ void Laboratory::build() {
     transport->addWidget(button(QStringLiteral("Pas"), tr("&Un pas"), [this] { step(); }));
     transport->addWidget(
         button(QStringLiteral("ToutTracer"), tr("Tout trac&er"), [this] { drawAll(); }));
-    auto *speedLabel = new QLabel(tr("&Vitesse :"));
+    auto *speedLabel = m_speedLabel = new QLabel(tr("&Vitesse :"));
     m_speed = new QComboBox;
     m_speed->setObjectName(QStringLiteral("Vitesse"));
-    m_speed->setAccessibleName(tr("Vitesse du tracé"));
+
     for (int speed : Speeds)
         m_speed->addItem(speed == 1 ? tr("× 1, celle du cours")
                                     : QStringLiteral("× %1").arg(speed));
     speedLabel->setBuddy(m_speed);
+    connect(m_speed, &QComboBox::currentIndexChanged, this, [this] { nameBoxes(); });
     m_compare = new QCheckBox(tr("Co&mparer"));
     m_compare->setObjectName(QStringLiteral("Comparer"));
     m_compare->setToolTip(tr("Garder le tracé précédent, plus pâle, sous le nouveau"));
@@ -237,29 +245,36 @@ void Laboratory::build() {
     transport->addStretch();
     transport->addWidget(speedLabel);
     transport->addWidget(m_speed);
-    right->addLayout(transport);
+    plotLayout->addLayout(transport);
+
+    auto *verdictArea = area(tr("Le verdict, pourquoi, les chiffres"));
+    auto *verdictLayout = new QVBoxLayout(verdictArea);
+    verdictLayout->setContentsMargins(0, 0, 0, 0);
+    right->addWidget(verdictArea);
 
     m_verdict = new QLabel;
     m_verdict->setObjectName(QStringLiteral("Verdict"));
     m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_verdict->setFocusPolicy(Qt::StrongFocus);
-    right->addWidget(m_verdict);
+    verdictLayout->addWidget(m_verdict);
     m_explanation = new QLabel;
     m_explanation->setObjectName(QStringLiteral("Pourquoi"));
     m_explanation->setWordWrap(true);
     m_explanation->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                            Qt::TextSelectableByKeyboard);
     m_explanation->setFocusPolicy(Qt::StrongFocus);
-    right->addWidget(m_explanation);
+    verdictLayout->addWidget(m_explanation);
     m_figures = new QLabel;
     m_figures->setObjectName(QStringLiteral("Chiffres"));
     m_figures->setWordWrap(true);
     m_figures->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_figures->setFocusPolicy(Qt::StrongFocus);
     m_figures->setToolTip(tr("Ctrl+I : lire le verdict, pourquoi, et tous les chiffres"));
-    right->addWidget(m_figures);
+    verdictLayout->addWidget(m_figures);
 
-    auto *exports = new QHBoxLayout;
+    auto *exportsArea = area(tr("Les exports"));
+    auto *exports = new QHBoxLayout(exportsArea);
+    exports->setContentsMargins(0, 0, 0, 0);
     exports->addWidget(
         button(QStringLiteral("Copier"), tr("C&opier les chiffres"), [this] { copyFigures(); }));
     exports->addWidget(button(QStringLiteral("ExportPng"), tr("Image P&NG…"), [this] {
@@ -276,8 +291,14 @@ void Laboratory::build() {
     exports->addWidget(m_status, 1);
     exports->addWidget(
         button(QStringLiteral("Fermer"), tr("&Fermer le laboratoire"), [this] { close(); }));
-    right->addLayout(exports);
+    right->addWidget(exportsArea);
     layout->addLayout(right, 7);
+}
+
+QWidget *Laboratory::area(const QString &name) {
+    auto *widget = new QWidget;
+    tk::accessibility::showAsGroup(widget, name);
+    return widget;
 }
 
 ValueControl *Laboratory::control(Value value) const {
@@ -340,6 +361,20 @@ void Laboratory::namePreset() {
         if (m_presets->itemText(n) != name)
             m_presets->setItemText(n, name);
     }
+    nameBoxes();
+}
+
+void Laboratory::nameBoxes() {
+    const QString preset =
+        m_bench.preset() >= 0 ? m_presets->currentText() : tr("un cas ouvert d'un fichier");
+    // A screen reader names a box by its label: both say the value.
+    for (auto [box, label, name] :
+         {std::tuple{m_presets, m_presetsLabel, tr("Point de départ : %1").arg(preset)},
+          std::tuple{m_speed, m_speedLabel,
+                     tr("Vitesse du tracé : %1").arg(m_speed->currentText())}}) {
+        box->setAccessibleName(name);
+        label->setAccessibleName(name);
+    }
 }
 
 void Laboratory::setCircuit(const Circuit &circuit, int preset) {
@@ -393,9 +428,8 @@ void Laboratory::recompute() {
         c->setEnabled(takesPart(m_bench.circuit(), c->value()));
     m_plot->setSimulation(m_simulation);
     m_plot->setCursor(m_bench.cursor());
-    m_timer->stop();
-    setPauseOffered(false);
-    setUntil(m_simulation->duration());
+    m_playback.setRun(m_simulation->duration());
+    showPlayback();
     m_figures->setText(texts::figures(*m_simulation).join(u'\n'));
     const QString verdict = verdictText();
     m_verdict->setText(verdict);
@@ -441,72 +475,64 @@ double Laboratory::stepLength() const {
 }
 
 double Laboratory::shownUntil() const {
-    return m_plot->shownUntil();
+    return m_playback.until();
 }
 
 bool Laboratory::isPlaying() const {
-    return m_timer->isActive();
+    return m_playback.isPlaying();
 }
 
 void Laboratory::play() {
-    setUntil(0);
-    m_pause->setEnabled(true);
-    m_pause->setText(tr("P&ause"));
-    m_timer->start();
+    m_playback.play();
+    showPlayback();
 }
 
 void Laboratory::togglePause() {
-    if (shownUntil() >= m_simulation->duration())
-        return;
-    if (m_timer->isActive()) {
-        m_timer->stop();
-        m_pause->setText(tr("Rep&rendre"));
-    } else {
-        m_timer->start();
-        m_pause->setText(tr("P&ause"));
-    }
+    m_playback.togglePause();
+    showPlayback();
 }
 
 void Laboratory::step() {
-    if (shownUntil() >= m_simulation->duration())
-        setUntil(0);
-    m_timer->stop();
-    m_pause->setEnabled(true);
-    m_pause->setText(tr("Rep&rendre"));
-    tick();
+    const Playback::Stretch drawn = m_playback.step(stepLength());
+    showPlayback();
+    tellDrawn(drawn);
 }
 
 void Laboratory::drawAll() {
-    m_timer->stop();
-    setPauseOffered(false);
-    setUntil(m_simulation->duration());
+    m_playback.drawAll();
+    showPlayback();
 }
 
 void Laboratory::tick() {
-    const double from = shownUntil();
-    const double to = std::min(from + stepLength(), m_simulation->duration());
-    setUntil(to);
+    const Playback::Stretch drawn = m_playback.tick(stepLength());
+    showPlayback();
+    tellDrawn(drawn);
+}
+
+void Laboratory::showPlayback() {
+    if (!m_playback.isPlaying())
+        m_timer->stop();
+    else if (!m_timer->isActive())
+        m_timer->start();
+    // Pause and resume are offered only while a drawing is under way.
+    m_pause->setEnabled(m_playback.isUnderWay());
+    m_pause->setText(m_playback.state() == Playback::State::Paused ? tr("Rep&rendre")
+                                                                   : tr("P&ause"));
+    setUntil(m_playback.until());
+}
+
+void Laboratory::tellDrawn(const Playback::Stretch &drawn) {
     // The course beeps while the core is saturated: here once as it
     // saturates, and a screen reader hears it the first time.
     for (const Event &e : m_simulation->events())
-        if (e.kind == Event::Saturation && e.t > from && e.t <= to) {
+        if (e.kind == Event::Saturation && e.t > drawn.from && e.t <= drawn.to) {
             m_session.sound().beep();
             if (e.period == m_simulation->verdict().period)
                 m_announcer->announce(tr("Saturation à t = %1.").arg(texts::time(e.t)));
         }
-    if (to >= m_simulation->duration()) {
-        m_timer->stop();
-        setPauseOffered(false);
-        // The drawing is whole: what it shows, in words.
-        if (from < m_simulation->duration())
-            m_announcer->announce(texts::description(*m_simulation));
-    }
-}
-
-void Laboratory::setPauseOffered(bool offered) {
-    m_pause->setEnabled(offered);
-    if (!offered)
-        m_pause->setText(tr("P&ause"));
+    // The drawing is whole: what it shows, in words.
+    if (drawn.finished)
+        m_announcer->announce(texts::description(*m_simulation));
 }
 
 void Laboratory::setUntil(double t) {
@@ -544,19 +570,28 @@ void Laboratory::applyAppearance() {
     // The course's scale, or the largest step below it at which the whole
     // laboratory fits the screen (full screen: the screen itself). Whether it
     // is full screen is its own (F11 in it), set as the course's when it opens.
+    // The values scroll, the oscillograms take what is left: the texts are
+    // at the course's scale wherever the laboratory's least size fits.
     const QSize space = room();
-    const double zoom = tk::largestFitting(appearance.zoom(), 1, [space](double z) {
-        return Width * z <= space.width() && Height * z <= space.height();
+    const double zoom = tk::largestFitting(appearance.zoom(), 1, [this, space](double z) {
+        setTextScale(z);
+        const QSize least = layout()->totalMinimumSize();
+        return least.width() <= space.width() && least.height() <= space.height();
     });
     m_zoom = zoom;
-    setFont(fonts::font(qMax(1, int(std::floor(fonts::Pt9_75 * zoom + 1e-9)))));
-    QFont bold = font();
-    bold.setBold(true);
-    m_verdict->setFont(bold);
+    setTextScale(zoom);
     m_plot->setColours(
         [this](const QColor &c) { return m_session.appearance().shown(c, tk::TraceContrast); });
     colourVerdict();
     resize(QSize(int(Width * zoom), int(Height * zoom)).boundedTo(space));
+}
+
+void Laboratory::setTextScale(double zoom) {
+    setFont(fonts::font(qMax(1, int(std::floor(fonts::Pt9_75 * zoom + 1e-9)))));
+    QFont bold = font();
+    bold.setBold(true);
+    m_verdict->setFont(bold);
+    layout()->invalidate();
 }
 
 void Laboratory::toggleFullScreen() {
@@ -615,7 +650,7 @@ void Laboratory::copyFigures() {
 void Laboratory::chooseAndExport(const QString &filter, const QString &suffix,
                                  bool (Laboratory::*write)(const QString &)) {
     const QString proposed = QDir(caseFolder()).filePath(tr("oscillogrammes") + u'.' + suffix);
-    QString path = QFileDialog::getSaveFileName(this, tr("Enregistrer"), proposed, filter);
+    QString path = askPath(QFileDialog::AcceptSave, tr("Enregistrer"), proposed, filter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -632,10 +667,33 @@ QString Laboratory::caseFolder() {
     return m_lastFolder;
 }
 
+QString Laboratory::askPath(QFileDialog::AcceptMode mode, const QString &title,
+                            const QString &proposed, const QString &filter) {
+    QFileDialog dialog(this, title, QString(), filter);
+    dialog.setObjectName(QStringLiteral("Fichier"));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                       : QFileDialog::ExistingFile);
+    const QFileInfo where(proposed);
+    if (mode == QFileDialog::AcceptSave) {
+        dialog.setDirectory(where.absolutePath());
+        dialog.selectFile(where.fileName());
+    } else {
+        dialog.setDirectory(proposed);
+    }
+    // The laboratory's scale: its texts at the laboratory's size (a dialog
+    // of the desktop's own keeps the desktop's).
+    dialog.setFont(font());
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(640, 400) * m_zoom).boundedTo(room()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 void Laboratory::keepCase() {
     const QString proposed = QDir(caseFolder()).filePath(tr("cas") + QStringLiteral(".txt"));
-    QString path = QFileDialog::getSaveFileName(this, tr("Enregistrer le cas"), proposed,
-                                                tr("Cas du laboratoire (*.txt)"));
+    QString path = askPath(QFileDialog::AcceptSave, tr("Enregistrer le cas"), proposed,
+                           tr("Cas du laboratoire (*.txt)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -645,8 +703,8 @@ void Laboratory::keepCase() {
 }
 
 void Laboratory::chooseCase() {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Ouvrir un cas"), caseFolder(),
-                                                      tr("Cas du laboratoire (*.txt)"));
+    const QString path = askPath(QFileDialog::AcceptOpen, tr("Ouvrir un cas"), caseFolder(),
+                                 tr("Cas du laboratoire (*.txt)"));
     if (!path.isEmpty() && openCase(path))
         m_lastFolder = QFileInfo(path).absolutePath();
 }

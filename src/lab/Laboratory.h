@@ -3,8 +3,10 @@
 #include "lab/model/Bench.h"
 #include "lab/model/Bounds.h"
 #include "lab/model/Circuit.h"
+#include "lab/model/Playback.h"
 #include "lab/model/Simulation.h"
 
+#include <QFileDialog>
 #include <QList>
 #include <QWidget>
 #include <functional>
@@ -132,10 +134,21 @@ private:
     void tick();
     void setUntil(double t);
     void updateSchematic();
-    /// Pause and resume are offered only while a drawing is under way.
-    void setPauseOffered(bool offered);
+    /// The drawing as the playback has it: the timer, pause, the traces.
+    void showPlayback();
+    /// Beeps and says what a step drew: the saturation, the end of the run.
+    void tellDrawn(const Playback::Stretch &drawn);
     /// The room the screen leaves for the laboratory, in logical pixels.
     QSize room() const;
+    /// The texts at \a zoom times their size (the widgets follow them).
+    void setTextScale(double zoom);
+    /// \brief A file to save to or to open, in a dialog at the laboratory's
+    /// scale; empty if the learner gave up.
+    QString askPath(QFileDialog::AcceptMode mode, const QString &title, const QString &proposed,
+                    const QString &filter);
+    /// \brief Each box's name with its value ("Vitesse du tracé : × 2"),
+    /// which a screen reader reads as it lands on the box.
+    void nameBoxes();
     void chooseAndExport(const QString &filter, const QString &suffix,
                          bool (Laboratory::*write)(const QString &));
     /// Writes \a bytes (nothing to write fails) and says how it went, and why not.
@@ -143,12 +156,16 @@ private:
     /// What a picture of the oscillograms carries above them: the case, its values, the verdict.
     QStringList exportHeader() const;
     QPushButton *button(const QString &name, const QString &text, std::function<void()> act);
+    /// An area of the window that a screen reader names as a group.
+    static QWidget *area(const QString &name);
 
     tk::Session &m_session;
     Bench m_bench;
+    Playback m_playback; ///< how far the run is drawn, and whether it grows
     std::shared_ptr<const Simulation> m_simulation;
     QList<ValueControl *> m_controls;
     QComboBox *m_presets = nullptr;
+    QLabel *m_presetsLabel = nullptr;
     QButtonGroup *m_demag = nullptr;
     QCheckBox *m_loaded = nullptr;
     QCheckBox *m_compare = nullptr; ///< Comparer: the run before each change drawn faintly
@@ -161,6 +178,7 @@ private:
     /// What was done with a typed value that could not be used as it stood.
     QLabel *m_correction = nullptr;
     QComboBox *m_speed = nullptr;
+    QLabel *m_speedLabel = nullptr;
     QPushButton *m_pause = nullptr;
     QTimer *m_timer = nullptr;
     tk::Announcer *m_announcer = nullptr;

@@ -291,6 +291,8 @@ QAccessibleInterface *factory(const QString &, QObject *object) {
         return new ImageAccessible(static_cast<QWidget *>(object));
     if (auto *notice = qobject_cast<Notice *>(object))
         return new NoticeAccessible(notice);
+    if (object && object->isWidgetType() && object->property(accessibility::GroupProperty).toBool())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
     return nullptr;
 }
 
@@ -358,6 +360,11 @@ namespace accessibility {
 
 void showAsImage(QWidget *widget) {
     widget->setProperty(ImageProperty, true);
+}
+
+void showAsGroup(QWidget *widget, const QString &name) {
+    widget->setProperty(GroupProperty, true);
+    widget->setAccessibleName(name);
 }
 
 void install() {

@@ -28,6 +28,12 @@ void showAsImage(QWidget *widget);
 /// The property that showAsImage() sets.
 inline constexpr const char *ImageProperty = "tk-image";
 
+/// \brief Tells screen readers that \a widget is an area of its window, a
+/// group named \a name, between which they can move.
+void showAsGroup(QWidget *widget, const QString &name);
+/// The property that showAsGroup() sets.
+inline constexpr const char *GroupProperty = "tk-group";
+
 } // namespace tk::accessibility
 
 namespace tk {

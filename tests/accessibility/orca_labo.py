@@ -7,6 +7,9 @@ the page of the incomplete demagnetisation with the laboratory above it
 (--labo), which opens on that page's case. The learner then, waiting each time until Orca has fallen
 silent:
 
+- presses Shift+Tab from the box of the starting points, where the
+  laboratory opens: Orca names the area of the exports it enters; Tab back:
+  Orca says the box with its value;
 - goes with Tab to the field of Vz: Orca names it, with its unit;
 - raises it by one step with the Up arrow: Orca says the new value;
 - types 12 and Enter: the core no longer saturates, and Orca says the new
@@ -34,6 +37,8 @@ FIELD = "Vz, tension de la diode Zener Dz, en volts"
 RAISED = "4,5 V"
 TYPED = "12"
 COMPLETE = "Démagnétisation complète à chaque période"
+BOX = "Point de départ : Démagnétisation incomplète"
+AREA = "Les exports"
 QUIET = 1.2  # seconds of silence before the learner presses a key again
 
 problems = []
@@ -91,6 +96,18 @@ def listen(learner, title):
         return 1
     learner.settle()
 
+    # Back from the box of the starting points, where the laboratory opens,
+    # to the last control of the window: the area of the exports, named as
+    # it is entered; on again to the box: its value with its name.
+    said = learner.press("shift+Tab")
+    print("area:", show(said), flush=True)
+    if not heard(said, re.escape(AREA)):
+        fail(f"the area «{AREA}» was not named: {show(said)}")
+    said = learner.press("Tab")
+    print("box:", show(said), flush=True)
+    if not heard(said, re.escape(BOX)):
+        fail(f"the box was not said with its value «{BOX}»: {show(said)}")
+
     # To the field of Vz, by Tab alone, as far as once round the window.
     field = re.escape(FIELD) + r".*spin button"
     said = []
@@ -102,6 +119,7 @@ def listen(learner, title):
         fail(f"Tab never reached the field «{FIELD}»; last heard: {show(said)}")
         return 1
     print("field:", show(said), flush=True)
+
     if not heard(said, r"\d,\d V"):
         fail(f"the field's value, with its unit, was not said with it: {show(said)}")
 
