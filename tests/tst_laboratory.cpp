@@ -296,12 +296,12 @@ private slots:
                         Qt::ControlModifier);
         QCOMPARE(lesson.classroom->scale(), 1.25);
         QVERIFY2(lab->font().pixelSize() > small, qPrintable(QString::number(small)));
-        // 300 % is 300 %: the values scroll and the oscillograms take what
-        // is left, so the whole window fits the 3840 × 2160 screen with its
-        // texts three times as large (13 px × 3).
+        // Never larger than the screen: at 300 % the laboratory takes the
+        // largest step that fits with its frame (760 × 2,75 = 2090, and a
+        // frame of 48, of the 2160 pixels).
         lesson.classroom->setScale(3);
-        QCOMPARE(lab->shownZoom(), 3.0);
-        QCOMPARE(lab->font().pixelSize(), 39);
+        QCOMPARE(lab->shownZoom(), 2.75);
+        QCOMPARE(lab->font().pixelSize(), 35); // 13 px × 2,75
         QVERIFY(lab->screen()->availableGeometry().contains(lab->frameGeometry()));
         // and so do its dialogs, shown as it is
         bool dialogSeen = false;
@@ -309,7 +309,7 @@ private slots:
             auto *dialog = lab->findChild<QDialog *>(u"Fichier"_s);
             QVERIFY(dialog);
             dialogSeen = true;
-            QCOMPARE(dialog->font().pixelSize(), 39);
+            QCOMPARE(dialog->font().pixelSize(), 35);
             dialog->reject();
         });
         QTest::keyClick(lab->findChild<QPushButton *>(u"Tracer"_s), Qt::Key_S, Qt::ControlModifier);
@@ -683,6 +683,17 @@ private slots:
         QCOMPARE(groups,
                  QStringList({u"Le circuit et ses valeurs"_s, u"Les oscillogrammes et leur tracé"_s,
                               u"Le verdict, pourquoi, les chiffres"_s, u"Les exports"_s}));
+        // and the areas leave its least size as small as it was: whole on a
+        // 1366 × 768 screen under a panel of 48 pixels and a frame (at most
+        // 1366 × 690 pixels), at 100 % and at 125 %
+        for (double zoom : {1.0, 1.25}) {
+            driver.course().session().appearance().setZoom(zoom);
+            lab.applyAppearance();
+            const QSize least = lab.minimumSizeHint();
+            QVERIFY2(
+                least.width() <= 1366 && least.height() <= 690,
+                qPrintable(u"%1 × %2 at %3"_s.arg(least.width()).arg(least.height()).arg(zoom)));
+        }
         auto *presets = lab.findChild<QComboBox *>(u"Presets"_s);
         auto *speed = lab.findChild<QComboBox *>(u"Vitesse"_s);
         lab.choosePreset(lab::presetOf("RappCyc"));

@@ -5,6 +5,7 @@
 // controlled source with their diode, Vr and R), run by ngspice, and every
 // trace compared with the model's, sample by sample, and every event's
 // instant with the model's.
+#include "lab/model/Bounds.h"
 #include "lab/model/Presets.h"
 #include "lab/model/Simulation.h"
 
@@ -50,8 +51,10 @@ QString netlist(const Circuit &c, const QString &data) {
     const double edge = T * 1e-6;
     s += QStringLiteral("Vk ctl 0 PULSE(1 0 %1 %2 %2 %3 %4)\n")
              .arg(n(c.alpha * T), n(edge), n((1 - c.alpha) * T - edge), n(T));
-    s += QStringLiteral("S1 src p1 ctl 0 swk ON\n");
-    s += QStringLiteral(".model swk sw vt=0.5 vh=0 ron=1e-7 roff=1e14\n");
+    // K: 0,1 µΩ closed, 100 TΩ open, passing from one to the other on a
+    // logarithmic scale as its control moves (an abrupt switch of such a
+    // ratio stops ngspice when K closes on a small inductance)
+    s += QStringLiteral("RK src p1 r='pow(10, 14 - 21 * V(ctl))'\n");
     s += QStringLiteral("Vam1 p1 p1a DC 0\n");
     s += QStringLiteral("Rp p1a p2 %1\n").arg(n(c.r));
     // the core: its flux linkage integrated from the voltage across it, and
@@ -89,7 +92,8 @@ QString netlist(const Circuit &c, const QString &data) {
     // the primary held at 0 V when nothing flows (as the model has it), by
     // a leak far smaller than any current the cases carry
     s += QStringLiteral("Rleak p1 0 1e10\n");
-    s += QStringLiteral(".options reltol=1e-5 abstol=1e-12 vntol=1e-9 gmin=1e-15\n");
+    // Gear's method: the trapezoidal rule rings on the open primary at rest
+    s += QStringLiteral(".options reltol=1e-5 abstol=1e-12 vntol=1e-9 gmin=1e-15 method=gear\n");
     // K closed from the start: the winding at E, the core at zero flux
     s += QStringLiteral(".ic v(fl)=0 v(src)=%1 v(p1)=%1 v(p1a)=%1 v(p2)=%1 v(ctl)=1\n").arg(n(c.E));
     s += QStringLiteral(".control\nset wr_singlescale\n");
@@ -153,6 +157,22 @@ private slots:
         QTest::addColumn<Circuit>("circuit");
         for (const Preset &p : presets())
             QTest::newRow(p.name) << p.circuit;
+        // the corners of the bounds: E, T, alpha, L, the rating and r each
+        // at its least and its most, with D and Dz at 5 V, over two periods
+        const Value corners[] = {Value::E, Value::T,      Value::Alpha,
+                                 Value::L, Value::Rating, Value::R_primary};
+        for (int mask = 0; mask < 64; ++mask) {
+            Circuit c = presets().front().circuit;
+            c.Vd = 1, c.Vz = 4, c.periods = 2;
+            QString name = QStringLiteral("corner");
+            for (int n = 0; n < 6; ++n) {
+                const Bound &b = bound(corners[n]);
+                const bool most = mask & (1 << n);
+                set(c, corners[n], most ? b.max : b.min);
+                name += QLatin1Char(' ') + QLatin1String(b.key) + (most ? u'+' : u'-');
+            }
+            QTest::newRow(qPrintable(name)) << c;
+        }
         const Circuit applic = presets().back().circuit;
         QTest::newRow("heavy load") << withValue(applic, [](Circuit &c) { c.R = 1, c.m = 2; });
         QTest::newRow("load with threshold")
@@ -234,14 +254,14 @@ private slots:
             double t = -1;
             const double periodStart = (e.period - 1) * c.T;
             if (e.kind == Event::Saturation && e.t == periodStart) {
-                // still beyond the rating when K closes again
+                // still beyond the rating when K closes again: so is ngspice's
+                // core then, or it reaches the rating within the tolerance
                 const auto at = std::lower_bound(
                     rows.begin(), rows.end(), e.t,
                     [](const std::vector<double> &row, double x) { return row[0] < x; });
-                QVERIFY(at != rows.end() && (*at)[4] >= c.rating * (1 - 1e-3));
-                continue;
-            }
-            if (e.kind == Event::Saturation)
+                QVERIFY(at != rows.end());
+                t = (*at)[7] >= c.rating ? e.t : crossing(rows, 7, c.rating, e.t, true);
+            } else if (e.kind == Event::Saturation)
                 t = crossing(rows, 7, c.rating, periodStart - guard, true);
             else if (e.kind == Event::DemagEnd)
                 t = crossing(rows, 3, 1e-3 * sim.figures().peakMagnetising,

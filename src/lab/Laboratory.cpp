@@ -570,13 +570,9 @@ void Laboratory::applyAppearance() {
     // The course's scale, or the largest step below it at which the whole
     // laboratory fits the screen (full screen: the screen itself). Whether it
     // is full screen is its own (F11 in it), set as the course's when it opens.
-    // The values scroll, the oscillograms take what is left: the texts are
-    // at the course's scale wherever the laboratory's least size fits.
     const QSize space = room();
-    const double zoom = tk::largestFitting(appearance.zoom(), 1, [this, space](double z) {
-        setTextScale(z);
-        const QSize least = layout()->totalMinimumSize();
-        return least.width() <= space.width() && least.height() <= space.height();
+    const double zoom = tk::largestFitting(appearance.zoom(), 1, [space](double z) {
+        return Width * z <= space.width() && Height * z <= space.height();
     });
     m_zoom = zoom;
     setTextScale(zoom);
