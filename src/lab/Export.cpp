@@ -13,23 +13,24 @@ namespace lab::exports {
 
 namespace {
 
-// Each value of the circuit that takes part, "E = 10,0 V", with what it is.
+// Each value of the circuit that takes part, with its names and its number.
 struct Written {
-    QString value;
-    QString what;
+    texts::ValueText name;
+    double x;
+    int decimals;
+    /// "E = 10,0 V"
+    QString shown() const {
+        QString value = name.symbol + QStringLiteral(" = ") + texts::number(x, decimals);
+        if (!name.unit.isEmpty())
+            value += u' ' + name.unit;
+        return value;
+    }
 };
 QList<Written> valuesOf(const Circuit &circuit) {
     QList<Written> values;
-    for (const Bound &b : bounds()) {
-        if (!takesPart(circuit, b.value))
-            continue;
-        const texts::ValueText name = texts::valueText(b.value);
-        QString value =
-            name.symbol + QStringLiteral(" = ") + texts::number(get(circuit, b.value), b.decimals);
-        if (!name.unit.isEmpty())
-            value += u' ' + name.unit;
-        values.append({value, name.what});
-    }
+    for (const Bound &b : bounds())
+        if (takesPart(circuit, b.value))
+            values.append({texts::valueText(b.value), get(circuit, b.value), b.decimals});
     return values;
 }
 
@@ -48,11 +49,10 @@ QStringList header(const Simulation &simulation, const QString &title) {
     // A line that wraps does so between two values, never inside one.
     for (qsizetype n = 0; n < values.size(); ++n)
         (n < (values.size() + 1) / 2 ? first : second)
-            << QString(values[n].value).replace(u' ', QChar::Nbsp);
+            << values[n].shown().replace(u' ', QChar::Nbsp);
     second << branchOf(simulation.circuit());
-    QString verdict = texts::verdict(simulation);
-    verdict[0] = verdict[0].toUpper();
-    return {title, first.join(QStringLiteral(" ; ")), second.join(QStringLiteral(" ; ")), verdict};
+    return {title, first.join(QStringLiteral(" ; ")), second.join(QStringLiteral(" ; ")),
+            texts::verdictSentence(simulation)};
 }
 
 double csvStep(double T, int perPeriod) {
@@ -80,26 +80,18 @@ QByteArray csv(const Simulation &simulation, const QString &title, int perPeriod
     };
     const Circuit &circuit = simulation.circuit();
     QString text = line({title});
-    for (const Bound &b : bounds()) {
-        if (!takesPart(circuit, b.value))
-            continue;
-        const texts::ValueText name = texts::valueText(b.value);
-        text += line({name.symbol, field(get(circuit, b.value)), name.unit, name.what});
-    }
+    for (const Written &value : valuesOf(circuit))
+        text += line({value.name.symbol, field(value.x), value.name.unit, value.name.what});
     text += line({branchOf(circuit)});
-    QString verdict = texts::verdict(simulation);
-    verdict[0] = verdict[0].toUpper();
-    text += line({verdict});
+    text += line({texts::verdictSentence(simulation)});
     text += QStringLiteral("\r\n");
     text += QCoreApplication::translate("lab::Laboratory",
                                         "temps (µs);K (1 fermé, 0 ouvert);v1 (V);i1 (A);"
                                         "i_m (A);flux (V.µs);v2 (V);i2 (A)") +
             QStringLiteral("\r\n");
     for (const Sample &s : simulation.samplesEvery(csvStep(circuit.T, perPeriod)))
-        text += QStringList{field(s.t),  field(s.k),    field(s.v1), field(s.i1),
-                            field(s.im), field(s.flux), field(s.v2), field(s.i2)}
-                    .join(u';') +
-                QStringLiteral("\r\n");
+        text += line({field(s.t), field(s.k), field(s.v1), field(s.i1), field(s.im), field(s.flux),
+                      field(s.v2), field(s.i2)});
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 
@@ -107,7 +99,7 @@ QString figuresText(const Simulation &simulation) {
     const Circuit &circuit = simulation.circuit();
     QStringList lines;
     for (const Written &value : valuesOf(circuit))
-        lines << value.value + QStringLiteral(" (") + value.what + u')';
+        lines << value.shown() + QStringLiteral(" (") + value.name.what + u')';
     lines << branchOf(circuit);
     lines << QString();
     lines << texts::figures(simulation);

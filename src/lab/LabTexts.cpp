@@ -290,6 +290,13 @@ QStringList figures(const Simulation &simulation) {
     return lines;
 }
 
+QString verdictSentence(const Simulation &simulation) {
+    QString text = verdict(simulation);
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
 QString description(const Simulation &simulation) {
     const Circuit &c = simulation.circuit();
     const Figures &f = simulation.figures();

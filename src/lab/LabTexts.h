@@ -36,6 +36,8 @@ QString voltage(double volts);
 /// \brief The verdict: "démagnétisation complète à chaque période",
 /// "saturation à la période 3, à t = 46,5 µs"...
 QString verdict(const Simulation &simulation);
+/// The verdict as a sentence of its own, its first letter a capital.
+QString verdictSentence(const Simulation &simulation);
 /// \brief Why the verdict is what it is, in a few sentences with the numbers
 /// of this case: what a pulse asks of the core against its rating, the flux
 /// left at the end of each period and how it climbs, when it reaches the

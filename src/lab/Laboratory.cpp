@@ -460,9 +460,7 @@ void Laboratory::colourVerdict() {
 }
 
 QString Laboratory::verdictText() const {
-    QString text = texts::verdict(*m_simulation);
-    text[0] = text[0].toUpper();
-    return text;
+    return texts::verdictSentence(*m_simulation);
 }
 
 QString Laboratory::figuresText() const {
@@ -587,7 +585,6 @@ void Laboratory::setTextScale(double zoom) {
     QFont bold = font();
     bold.setBold(true);
     m_verdict->setFont(bold);
-    layout()->invalidate();
 }
 
 void Laboratory::toggleFullScreen() {

@@ -78,6 +78,14 @@ def heard(said, pattern):
     return any(re.search(pattern, s) for s in said)
 
 
+def expect(said, label, pattern, fault):
+    """Prints what was heard after \a label, and fails with \a fault
+    (followed by what was heard) where \a pattern was not heard in it."""
+    print(f"{label}:", show(said), flush=True)
+    if not heard(said, pattern):
+        fail(f"{fault}: {show(said)}")
+
+
 def show(said):
     return " | ".join(s[:120] for s in said) or "nothing"
 
@@ -99,14 +107,10 @@ def listen(learner, title):
     # Back from the box of the starting points, where the laboratory opens,
     # to the last control of the window: the area of the exports, named as
     # it is entered; on again to the box: its value with its name.
-    said = learner.press("shift+Tab")
-    print("area:", show(said), flush=True)
-    if not heard(said, re.escape(AREA)):
-        fail(f"the area «{AREA}» was not named: {show(said)}")
-    said = learner.press("Tab")
-    print("box:", show(said), flush=True)
-    if not heard(said, re.escape(BOX)):
-        fail(f"the box was not said with its value «{BOX}»: {show(said)}")
+    expect(learner.press("shift+Tab"), "area", re.escape(AREA),
+           f"the area «{AREA}» was not named")
+    expect(learner.press("Tab"), "box", re.escape(BOX),
+           f"the box was not said with its value «{BOX}»")
 
     # To the field of Vz, by Tab alone, as far as once round the window.
     field = re.escape(FIELD) + r".*spin button"
@@ -118,29 +122,21 @@ def listen(learner, title):
     else:
         fail(f"Tab never reached the field «{FIELD}»; last heard: {show(said)}")
         return 1
-    print("field:", show(said), flush=True)
-
-    if not heard(said, r"\d,\d V"):
-        fail(f"the field's value, with its unit, was not said with it: {show(said)}")
+    expect(said, "field", r"\d,\d V", "the field's value, with its unit, was not said with it")
 
     # One step up: the new value.
-    said = learner.press("Up")
-    print("Up:", show(said), flush=True)
-    if not heard(said, re.escape(RAISED)):
-        fail(f"the value raised to {RAISED} was not said: {show(said)}")
+    expect(learner.press("Up"), "Up", re.escape(RAISED),
+           f"the value raised to {RAISED} was not said")
 
     # A value typed over the old one: the verdict it brings.
     learner.press("ctrl+a")
-    said = learner.type(TYPED) + learner.press("Return")
-    print("typed:", show(said), flush=True)
-    if not heard(said, re.escape(COMPLETE)):
-        fail(f"the new verdict «{COMPLETE}» was not said: {show(said)}")
+    expect(learner.type(TYPED) + learner.press("Return"), "typed", re.escape(COMPLETE),
+           f"the new verdict «{COMPLETE}» was not said")
 
     # Escape: back to the page left.
     said = learner.press("Escape")
-    print("Escape:", show(said), flush=True)
-    if not heard(said, re.escape(title)):
-        fail(f"the page «{title}» was not said after the laboratory: {show(said)}")
+    expect(said, "Escape", re.escape(title),
+           f"the page «{title}» was not said after the laboratory")
     if heard(said, re.escape(LABORATORY)):
         fail(f"the laboratory was still spoken after Escape: {show(said)}")
     return 1 if problems else 0
