@@ -27,10 +27,11 @@ packages=(g++ make cmake pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l1
 # with XWayland, and GNOME's mutter, which brings windows forward by
 # xdg-activation), a sound server and a screen reader for the tests on a real
 # desktop; ngspice, the circuit simulator the laboratory's model is checked
-# against.
+# against; LibreOffice's spreadsheet, which opens the laboratory's CSV.
 test_packages=(xvfb xauth dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     openbox x11-utils xdotool desktop-file-utils appstream lintian poppler-utils
-    weston xwayland mutter imagemagick pulseaudio pulseaudio-utils orca qt6-l10n-tools ngspice)
+    weston xwayland mutter imagemagick pulseaudio pulseaudio-utils orca qt6-l10n-tools ngspice
+    libreoffice-calc-nogui)
 
 install_missing() {
     local missing=()

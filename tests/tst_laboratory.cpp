@@ -37,12 +37,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -52,6 +54,25 @@ using namespace Qt::StringLiterals;
 using namespace pages;
 
 namespace {
+
+// The cells of one line of a CSV file separated by \a separator, its quoted
+// cells unquoted (a quote doubled inside them is one quote).
+QStringList csvCells(const QString &line, QChar separator = u';') {
+    QStringList cells(1);
+    bool quoted = false;
+    for (qsizetype n = 0; n < line.size(); ++n) {
+        const QChar c = line.at(n);
+        if (c == u'"' && quoted && n + 1 < line.size() && line.at(n + 1) == u'"')
+            cells.last() += line.at(++n);
+        else if (c == u'"')
+            quoted = !quoted;
+        else if (c == separator && !quoted)
+            cells << QString();
+        else
+            cells.last() += c;
+    }
+    return cells;
+}
 
 // The laboratory opened by the classroom, once it is the active window.
 lab::Laboratory *openLaboratory(Lesson &lesson) {
@@ -852,24 +873,25 @@ private slots:
         const QStringList all =
             QString::fromUtf8(csvBytes.mid(3)).split(u"\r\n"_s, Qt::SkipEmptyParts);
         // the case first: its title, a value a line with its unit, the branch, the verdict
-        QVERIFY2(
-            all.first().startsWith(u"Transformateur d'impulsions : Fonctionnement en charge"_s),
-            qPrintable(all.first()));
+        QVERIFY2(csvCells(all.first())
+                     .first()
+                     .startsWith(u"Transformateur d'impulsions : Fonctionnement en charge"_s),
+                 qPrintable(all.first()));
         QCOMPARE(all.filter(QRegularExpression(u"^E;10;V;"_s)).size(), 1);
         QCOMPARE(all.filter(QRegularExpression(u"^R;100;Ω;"_s)).size(), 1);
         QVERIFY(all.contains(u"Démagnétisation par D et Dz"_s));
         QVERIFY(all.contains(u"Démagnétisation complète à chaque période"_s));
-        const qsizetype table = all.indexOf(u"temps (µs);K (1 fermé, 0 ouvert);v1 (V);i1 (A);"
+        const qsizetype table = all.indexOf(u"temps (µs);\"K (1 fermé, 0 ouvert)\";v1 (V);i1 (A);"
                                             u"i_m (A);flux (V.µs);v2 (V);i2 (A)"_s);
         QVERIFY(table > 0);
         const QStringList rows = all.mid(table);
         QVERIFY(rows.size() > 2 * 200);
         // a round step: T = 20 µs in 200 steps is 0,1 µs, and both sides of K's opening at 10 µs
-        QCOMPARE(rows.at(2).section(u';', 0, 0), u"0,1"_s);
-        QCOMPARE(rows.at(8).section(u';', 0, 0), u"0,7"_s);
+        QCOMPARE(csvCells(rows.at(2)).first(), u"0,1"_s);
+        QCOMPARE(csvCells(rows.at(8)).first(), u"0,7"_s);
         QCOMPARE(rows.filter(QRegularExpression(u"^10;"_s)).size(), 2);
-        QCOMPARE(rows.last().section(u';', 0, 0), u"40"_s);
-        const QStringList first = rows.at(1).split(u';');
+        QCOMPARE(csvCells(rows.last()).first(), u"40"_s);
+        const QStringList first = csvCells(rows.at(1));
         QCOMPARE(first.size(), 8);
         QCOMPARE(first.at(0), u"0"_s);
         QCOMPARE(first.at(1), u"1"_s);
@@ -877,7 +899,8 @@ private slots:
         // i1 = i_m + m i2 in every row, read back with the decimal comma.
         const QLocale french(QLocale::French);
         for (qsizetype r = 1; r < rows.size(); ++r) {
-            const QStringList f = rows.at(r).split(u';');
+            const QStringList f = csvCells(rows.at(r));
+            QCOMPARE(f.size(), 8);
             const double i1 = french.toDouble(f.at(3)), im = french.toDouble(f.at(4)),
                          i2 = french.toDouble(f.at(7));
             QVERIFY2(std::abs(i1 - (im + i2)) < 1e-6, qPrintable(rows.at(r)));
@@ -897,6 +920,66 @@ private slots:
         QVERIFY2(copied.contains(u"Verdict : démagnétisation complète à chaque période"_s),
                  qPrintable(copied));
         QVERIFY(copied.contains(u"R = 100,0 Ω (charge de chaque secondaire)"_s));
+    }
+
+    // The CSV opened as a teacher opens it: LibreOffice's import with its
+    // first settings (commas, semicolons and tabs all separate cells, UTF-8
+    // told by the byte order mark, French numbers), written back with every
+    // text cell quoted. The accents and µ are there, each sample is eight
+    // numbers equal to the model's, the smallest currents included.
+    void csvInSpreadsheet() {
+        const QString office = QStandardPaths::findExecutable(u"soffice"_s);
+        if (office.isEmpty()) {
+            if (qEnvironmentVariable("CI") == u"true"_s)
+                QFAIL("LibreOffice is missing: install the Debian package libreoffice-calc-nogui");
+            QSKIP("LibreOffice is missing (Debian package libreoffice-calc-nogui)");
+        }
+        lab::Circuit circuit = lab::presets()[lab::presetOf("Demag")].circuit;
+        circuit.E = 1.5; // currents of a few tens of µA, K's voltage 1,5 V
+        circuit.L = 100;
+        const lab::Simulation simulation(circuit);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(u"cas.csv"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(lab::exports::csv(simulation, u"Démagnétisation, à 1,5 V"_s));
+        file.close();
+        QProcess calc;
+        calc.setWorkingDirectory(folder.path());
+        calc.start(office,
+                   {u"-env:UserInstallation=file://"_s + folder.filePath(u"profil"_s),
+                    u"--headless"_s, u"--infilter=CSV:44/59/9,34,76,1,,1036"_s, u"--convert-to"_s,
+                    u"csv:Text - txt - csv (StarCalc):124,34,76,1,,1033,true"_s, u"--outdir"_s,
+                    folder.filePath(u"lu"_s), file.fileName()});
+        QVERIFY(calc.waitForFinished(120000));
+        QFile read(folder.filePath(u"lu/cas.csv"_s));
+        QVERIFY2(read.open(QIODevice::ReadOnly), calc.readAllStandardError().constData());
+        const QStringList lines =
+            QString::fromUtf8(read.readAll()).split(QRegularExpression(u"\r?\n"_s));
+        QCOMPARE(csvCells(lines.at(0), u'|').first(), u"Démagnétisation, à 1,5 V"_s);
+        QVERIFY2(lines.at(1).startsWith(u"\"E\"|1.5|\"V\"|"_s), qPrintable(lines.at(1)));
+        qsizetype table = 0;
+        while (table < lines.size() && !lines.at(table).startsWith(u"\"temps (µs)\"|"_s))
+            ++table;
+        QVERIFY2(table < lines.size() &&
+                     lines.at(table).contains(u"\"K (1 fermé, 0 ouvert)\"|\"v1 (V)\""_s),
+                 qPrintable(lines.join(u'\n').left(600)));
+        const std::vector<lab::Sample> samples =
+            simulation.samplesEvery(lab::exports::csvStep(circuit.T));
+        QVERIFY(lines.size() >= table + 1 + qsizetype(samples.size()));
+        for (size_t n = 0; n < samples.size(); ++n) {
+            const QString &line = lines.at(table + 1 + qsizetype(n));
+            QVERIFY2(!line.contains(u'"'), qPrintable(line)); // numbers, not texts
+            const QStringList cells = line.split(u'|');
+            QCOMPARE(cells.size(), 8);
+            const lab::Sample &s = samples.at(n);
+            const double expected[] = {s.t, s.k, s.v1, s.i1, s.im, s.flux, s.v2, s.i2};
+            for (int c = 0; c < 8; ++c)
+                QVERIFY2(std::abs(cells.at(c).toDouble() - expected[c]) <=
+                             1e-8 * std::abs(expected[c]) + 1e-15,
+                         qPrintable(line));
+        }
+        QVERIFY(samples.size() > 100);
+        QVERIFY(std::abs(samples.at(1).im) < 1e-5); // a small current is among them
     }
 
     // The keyboard starts at the starting points, marked, and Tab goes

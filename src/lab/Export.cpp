@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace lab::exports {
@@ -65,14 +66,35 @@ double csvStep(double T, int perPeriod) {
     return decade;
 }
 
+QString csvNumber(double x) {
+    // Ten significant digits in plain notation: a spreadsheet reads "1,5E-05"
+    // as text unless told to look for special numbers.
+    if (x == 0 || !std::isfinite(x))
+        return QStringLiteral("0");
+    const int decimals = std::clamp(9 - int(std::floor(std::log10(std::abs(x)))), 0, 17);
+    QLocale french(QLocale::French, QLocale::France);
+    french.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = french.toString(x, 'f', decimals);
+    if (text.contains(u',')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u','))
+            text.chop(1);
+    }
+    return text == u"-0" ? QStringLiteral("0") : text;
+}
+
 QByteArray csv(const Simulation &simulation, const QString &title, int perPeriod) {
-    const QLocale french(QLocale::French, QLocale::France);
-    const auto field = [&french](double x) { return french.toString(x, 'g', 10); };
+    const auto field = [](double x) { return csvNumber(x); };
     const auto line = [](const QStringList &cells) -> QString {
-        // a cell holding the separator or a quote is quoted, its quotes doubled
+        // A cell holding a separator or a quote is quoted, its quotes doubled.
+        // The comma is one too: a spreadsheet's import splits on commas and
+        // semicolons alike unless told otherwise, and a decimal comma is kept
+        // whole between quotes (the number is still read as a number).
         QStringList quoted;
         for (QString cell : cells) {
-            if (cell.contains(u';') || cell.contains(u'"') || cell.contains(u'\n'))
+            if (cell.contains(u';') || cell.contains(u',') || cell.contains(u'"') ||
+                cell.contains(u'\n'))
                 cell = u'"' + cell.replace(u'"', QStringLiteral("\"\"")) + u'"';
             quoted << cell;
         }
@@ -85,10 +107,10 @@ QByteArray csv(const Simulation &simulation, const QString &title, int perPeriod
     text += line({branchOf(circuit)});
     text += line({texts::verdictSentence(simulation)});
     text += QStringLiteral("\r\n");
-    text += QCoreApplication::translate("lab::Laboratory",
-                                        "temps (µs);K (1 fermé, 0 ouvert);v1 (V);i1 (A);"
-                                        "i_m (A);flux (V.µs);v2 (V);i2 (A)") +
-            QStringLiteral("\r\n");
+    text += line(QCoreApplication::translate("lab::Laboratory",
+                                             "temps (µs);K (1 fermé, 0 ouvert);v1 (V);i1 (A);"
+                                             "i_m (A);flux (V.µs);v2 (V);i2 (A)")
+                     .split(u';'));
     for (const Sample &s : simulation.samplesEvery(csvStep(circuit.T, perPeriod)))
         text += line({field(s.t), field(s.k), field(s.v1), field(s.i1), field(s.im), field(s.flux),
                       field(s.v2), field(s.i2)});

@@ -19,6 +19,9 @@ namespace lab::exports {
 QByteArray csv(const Simulation &simulation, const QString &title, int perPeriod = 200);
 /// The round step, in µs, at which csv() samples a period of \a T µs.
 double csvStep(double T, int perPeriod = 200);
+/// A number as csv() writes it: ten significant digits, the decimal comma,
+/// no exponent and no thousands' group ("0,0459", "-12,5", "100").
+QString csvNumber(double x);
 
 /// The circuit's values, the figures and the verdict, as plain text.
 QString figuresText(const Simulation &simulation);
