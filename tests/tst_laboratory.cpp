@@ -317,12 +317,11 @@ private slots:
                         Qt::ControlModifier);
         QCOMPARE(lesson.classroom->scale(), 1.25);
         QVERIFY2(lab->font().pixelSize() > small, qPrintable(QString::number(small)));
-        // Never larger than the screen: at 300 % the laboratory takes the
-        // largest step that fits with its frame (760 × 2,75 = 2090, and a
-        // frame of 48, of the 2160 pixels).
+        // At 300 % too: its least size fits this screen (3840 × 2160), and
+        // the window is no larger than the screen.
         lesson.classroom->setScale(3);
-        QCOMPARE(lab->shownZoom(), 2.75);
-        QCOMPARE(lab->font().pixelSize(), 35); // 13 px × 2,75
+        QCOMPARE(lab->shownZoom(), 3.0);
+        QCOMPARE(lab->font().pixelSize(), 39); // 13 px × 3
         QVERIFY(lab->screen()->availableGeometry().contains(lab->frameGeometry()));
         // and so do its dialogs, shown as it is
         bool dialogSeen = false;
@@ -330,7 +329,7 @@ private slots:
             auto *dialog = lab->findChild<QDialog *>(u"Fichier"_s);
             QVERIFY(dialog);
             dialogSeen = true;
-            QCOMPARE(dialog->font().pixelSize(), 35);
+            QCOMPARE(dialog->font().pixelSize(), 39);
             dialog->reject();
         });
         QTest::keyClick(lab->findChild<QPushButton *>(u"Tracer"_s), Qt::Key_S, Qt::ControlModifier);

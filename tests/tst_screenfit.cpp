@@ -6,15 +6,19 @@
 #include "support/CourseDriver.h"
 
 #include "app/Classroom.h"
+#include "lab/Laboratory.h"
 #include "toolkit/Button.h"
 #include "toolkit/HostWindow.h"
 
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using shell::PageId;
 
 namespace {
@@ -111,6 +115,42 @@ private slots:
             QCOMPARE(lesson.settings.value(QStringLiteral("echelle")).toDouble(), kept);
         else
             QVERIFY(!lesson.settings.contains(QStringLiteral("echelle")));
+    }
+
+    // The laboratory opened from the course at 200 %: at the course's scale
+    // wherever its least size fits (200 % on a 1920 x 1080 projector), at a
+    // lower step elsewhere; whole on the screen, every text as high as it
+    // needs at its width, every button inside the window. From Incomp, whose
+    // explanation is the longest.
+    void theLaboratoryIsWholeAtTheCoursesScale() {
+        app::CommandLine options;
+        options.scale = 2;
+        Lesson lesson(0, options);
+        lesson.driver.walkTo(PageId::Incomp);
+        lesson.classroom->openLaboratory();
+        lab::Laboratory *lab = lesson.classroom->laboratory();
+        QVERIFY(lab && QTest::qWaitForWindowExposed(lab));
+        QCoreApplication::processEvents();
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        if (screen == QSize(1920, 1080))
+            QCOMPARE(lab->shownZoom(), 2.0);
+        QVERIFY(lab->shownZoom() <= lesson.classroom->scale());
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect frame = lab->frameGeometry();
+        QVERIFY2(area.contains(frame), qPrintable(u"%1 x %2 at %3, %4 at %5 %"_s.arg(frame.width())
+                                                      .arg(frame.height())
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(lab->shownZoom() * 100)));
+        for (const QLabel *label : lab->findChildren<QLabel *>()) {
+            if (label->isVisibleTo(lab) && label->wordWrap() && !label->text().isEmpty())
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(label->objectName()));
+        }
+        for (const QPushButton *button : lab->findChildren<QPushButton *>()) {
+            const QRect shown(button->mapTo(lab, QPoint(0, 0)), button->size());
+            QVERIFY2(lab->rect().contains(shown), qPrintable(button->text()));
+        }
     }
 };
 

@@ -611,11 +611,13 @@ void Classroom::openLaboratory() {
     m_pausedForLaboratory = !session.clock().isPaused();
     if (m_pausedForLaboratory)
         session.clock().setPaused(true);
-    m_laboratory->applyAppearance();
-    if (session.appearance().fullScreen())
+    if (session.appearance().fullScreen()) {
         m_laboratory->showFullScreen();
-    else
+        m_laboratory->applyAppearance(); // the scale that the whole screen allows
+    } else {
+        m_laboratory->applyAppearance(); // its size before it is placed
         m_laboratory->show();
+    }
     m_laboratory->raise();
     m_laboratory->activateWindow();
 }

@@ -55,6 +55,8 @@ constexpr int Speeds[] = {1, 4, 16, 64};
 // The laboratory's size at 100 %, in logical pixels, and its text.
 constexpr int Width = 1180;
 constexpr int Height = 760;
+// What the laboratory's window leaves free on each side of the screen.
+constexpr int RoomMargin = 8;
 
 } // namespace
 
@@ -113,6 +115,10 @@ void Laboratory::build() {
     auto *presetLabel = m_presetsLabel = new QLabel(tr("&Point de départ :"));
     m_presets = new QComboBox;
     m_presets->setObjectName(QStringLiteral("Presets"));
+    // As wide as the row leaves it, not as its longest name: the laboratory
+    // fits a small projector's screen.
+    m_presets->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_presets->setMinimumContentsLength(16);
 
     for (const Preset &preset : presets())
         m_presets->addItem(texts::presetName(preset));
@@ -565,19 +571,33 @@ void Laboratory::updateSchematic() {
 
 void Laboratory::applyAppearance() {
     const tk::Appearance &appearance = m_session.appearance();
-    // The course's scale, or the largest step below it at which the whole
-    // laboratory fits the screen (full screen: the screen itself). Whether it
-    // is full screen is its own (F11 in it), set as the course's when it opens.
+    // The course's scale, or the largest step below it at which the
+    // laboratory fits the room the screen leaves it (full screen: the screen
+    // itself). Whether it is full screen is its own (F11 in it), set as the
+    // course's when it opens.
     const QSize space = room();
-    const double zoom = tk::largestFitting(appearance.zoom(), 1, [space](double z) {
-        return Width * z <= space.width() && Height * z <= space.height();
-    });
+    const double zoom = tk::largestFitting(appearance.zoom(), 1,
+                                           [this, space](double z) { return fitsAt(z, space); });
     m_zoom = zoom;
     setTextScale(zoom);
     m_plot->setColours(
         [this](const QColor &c) { return m_session.appearance().shown(c, tk::TraceContrast); });
     colourVerdict();
-    resize(QSize(int(Width * zoom), int(Height * zoom)).boundedTo(space));
+    layout()->activate(); // its least size, before it is given its size
+    if (!isFullScreen())
+        resize(QSize(int(Width * zoom), int(Height * zoom)).boundedTo(space));
+}
+
+bool Laboratory::fitsAt(double zoom, QSize space) {
+    // Its least size at that scale: the values scroll, the oscillograms give
+    // up what they would like beyond their least height, and the texts and
+    // the schematic take the height they need at the width they get.
+    setTextScale(zoom);
+    const QSize least = layout()->totalMinimumSize();
+    const int width = std::min(int(Width * zoom), space.width());
+    const int plotGives = m_plot->sizeHint().height() - m_plot->minimumSizeHint().height();
+    const int height = std::max(least.height(), layout()->totalHeightForWidth(width) - plotGives);
+    return least.width() <= space.width() && height <= space.height();
 }
 
 void Laboratory::setTextScale(double zoom) {
@@ -585,6 +605,16 @@ void Laboratory::setTextScale(double zoom) {
     QFont bold = font();
     bold.setBold(true);
     m_verdict->setFont(bold);
+    // A combo box forgets its preferred size with its font, not its least:
+    // a change of style is what makes it measure both again.
+    for (QComboBox *box : findChildren<QComboBox *>()) {
+        QEvent restyled(QEvent::StyleChange);
+        QCoreApplication::sendEvent(box, &restyled);
+    }
+    // Every layout measures again now, not when the requests that the font
+    // posted arrive: the scale is chosen, and the window sized, from them.
+    for (QLayout *each : findChildren<QLayout *>())
+        each->invalidate();
 }
 
 void Laboratory::toggleFullScreen() {
@@ -592,6 +622,7 @@ void Laboratory::toggleFullScreen() {
         showNormal();
     else
         showFullScreen();
+    applyAppearance(); // the scale that the new room allows
     m_announcer->announce(isFullScreen() ? tr("Plein écran.") : tr("Fin du plein écran."));
 }
 
@@ -599,13 +630,15 @@ QSize Laboratory::room() const {
     const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
     if (!screen)
         return QSize(Width, Height);
-    // Out of full screen, its frame too (guessed until it is framed).
+    // Out of full screen, its frame too (guessed until it is framed), and a
+    // margin: a window that fills the free area exactly is hard to tell from
+    // one cut by it, and some window managers place it off by a pixel.
     if (isFullScreen())
         return screen->geometry().size();
     const QWindow *shown = windowHandle();
     const QMargins frame =
         shown && !shown->frameMargins().isNull() ? shown->frameMargins() : tk::GuessedFrame;
-    return tk::usableArea(screen).size().shrunkBy(frame);
+    return tk::usableArea(screen).size().shrunkBy(frame) - QSize(2 * RoomMargin, 2 * RoomMargin);
 }
 
 QStringList Laboratory::exportHeader() const {

@@ -140,6 +140,9 @@ private:
     void tellDrawn(const Playback::Stretch &drawn);
     /// The room the screen leaves for the laboratory, in logical pixels.
     QSize room() const;
+    /// \brief Whether the laboratory fits \a space at \a zoom: at its
+    /// designed size, or at its least (its texts then at that scale).
+    bool fitsAt(double zoom, QSize space);
     /// The texts at \a zoom times their size (the widgets follow them).
     void setTextScale(double zoom);
     /// \brief A file to save to or to open, in a dialog at the laboratory's

@@ -65,10 +65,14 @@ def changed_box(before, after):
 
 
 def inside(box):
-    """Whether a window's box lies inside the screen, below the panel: a
-    window cut by an edge ends on it."""
+    """Whether a window's box lies inside the screen, below the panel. Weston
+    places a window larger than its free area at the area's corner, where the
+    screen cuts it: what is seen of it then spans the whole free area, from
+    edge to edge. A window that fits may touch one edge, never both."""
     x, y, w, h = box
-    return x >= 0 and y >= PANEL and x + w <= SCREEN[0] - 1 and y + h <= SCREEN[1] - 1
+    within = x >= 0 and y >= PANEL and x + w <= SCREEN[0] and y + h <= SCREEN[1]
+    spans = (x <= 0 and x + w >= SCREEN[0]) or (y <= PANEL and y + h >= SCREEN[1])
+    return within and not spans
 
 
 def wait_for_page(work, name, expected, deadline=10.0):
