@@ -12,7 +12,7 @@
 /// values, the figures, the verdict and the oscillograms in words.
 namespace lab::texts {
 
-/// How the learner reads one value of the circuit.
+/// How the learner reads one value of the circuit: its row of bounds(), translated.
 struct ValueText {
     QString symbol; ///< "E", "α", "E × t"
     QString label;  ///< what the learner reads beside the slider: "source"

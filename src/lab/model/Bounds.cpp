@@ -3,23 +3,64 @@
 #include <algorithm>
 #include <cmath>
 
+// The words are marked for Qt's translation tools, which read the sources;
+// the laboratory's view translates them.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace lab {
 
 const std::array<Bound, 13> &bounds() {
     static const std::array<Bound, 13> table{{
-        {Value::E, 1, 100, 0.5, 1, false, "E", "V"},
-        {Value::T, 1, 1000, 0.5, 1, true, "T", "µs"},
-        {Value::Alpha, 0.05, 0.95, 0.01, 2, false, "alpha", ""},
-        {Value::L, 0.01, 100, 0.001, 3, true, "L", "mH"},
-        {Value::Rating, 1, 5000, 1, 0, true, "Et", "V.µs"},
-        {Value::R_primary, 0.01, 10, 0.01, 2, true, "r", "Ω"},
-        {Value::M, 0.1, 10, 0.05, 2, true, "m", ""},
-        {Value::Vd, 0, 2, 0.1, 1, false, "Vd", "V"},
-        {Value::Vz, 0, 200, 0.5, 1, false, "Vz", "V"},
-        {Value::R_load, 1, 10000, 0.1, 1, true, "R", "Ω"},
-        {Value::Vr, 0, 20, 0.1, 1, false, "Vr", "V"},
-        {Value::Secondaries, 1, 2, 1, 0, false, "n", ""},
-        {Value::Periods, 1, 100, 1, 0, false, "N", ""},
+        {Value::E, 1, 100, 0.5, 1, false, "E", "V", "E",
+         QT_TRANSLATE_NOOP("lab::Laboratory", "source"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "tension de la source"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "volts")},
+        {Value::T, 1, 1000, 0.5, 1, true, "T", "µs", "T",
+         QT_TRANSLATE_NOOP("lab::Laboratory", "période"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "période de commutation"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "microsecondes")},
+        {Value::Alpha, 0.05, 0.95, 0.01, 2, false, "alpha", "", "α",
+         QT_TRANSLATE_NOOP("lab::Laboratory", "rapport cyclique"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "rapport cyclique, K fermé pendant α × T"), ""},
+        {Value::L, 0.01, 100, 0.001, 3, true, "L", "mH", "L",
+         QT_TRANSLATE_NOOP("lab::Laboratory", "inductance magnétisante"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "inductance magnétisante"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "millihenrys")},
+        {Value::Rating, 1, 5000, 1, 0, true, "Et", "V.µs", "E × t",
+         QT_TRANSLATE_NOOP("lab::Laboratory", "produit du transformateur"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "produit du transformateur"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "volts-microsecondes")},
+        {Value::R_primary, 0.01, 10, 0.01, 2, true, "r", "Ω", "r",
+         QT_TRANSLATE_NOOP("lab::Laboratory", "résistance du primaire"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "résistance du primaire"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "ohms")},
+        {Value::M, 0.1, 10, 0.05, 2, true, "m", "", "m",
+         QT_TRANSLATE_NOOP("lab::Laboratory", "rapport n2 / n1"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "rapport de transformation n2 / n1"), ""},
+        {Value::Vd, 0, 2, 0.1, 1, false, "Vd", "V", "Vd",
+         QT_TRANSLATE_NOOP("lab::Laboratory", "seuil de D"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "seuil de la diode D"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "volts")},
+        {Value::Vz, 0, 200, 0.5, 1, false, "Vz", "V", "Vz",
+         QT_TRANSLATE_NOOP("lab::Laboratory", "tension de Dz"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "tension de la diode Zener Dz"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "volts")},
+        {Value::R_load, 1, 10000, 0.1, 1, true, "R", "Ω", "R",
+         QT_TRANSLATE_NOOP("lab::Laboratory", "charge par secondaire"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "charge de chaque secondaire"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "ohms")},
+        {Value::Vr, 0, 20, 0.1, 1, false, "Vr", "V", "Vr",
+         QT_TRANSLATE_NOOP("lab::Laboratory", "seuil de la charge"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "seuil en série avec R (diode, gâchette)"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "volts")},
+        {Value::Secondaries, 1, 2, 1, 0, false, "n", "", "n",
+         QT_TRANSLATE_NOOP("lab::Laboratory", "secondaires chargés"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "secondaires chargés"), ""},
+        {Value::Periods, 1, 100, 1, 0, false, "N", "", "N",
+         QT_TRANSLATE_NOOP("lab::Laboratory", "périodes tracées"),
+         QT_TRANSLATE_NOOP("lab::Laboratory", "périodes tracées"), ""},
     }};
     return table;
 }

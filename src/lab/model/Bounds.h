@@ -9,9 +9,12 @@ namespace lab {
 /// The values of the circuit that the learner sets.
 enum class Value { E, T, Alpha, L, Rating, R_primary, M, Vd, Vz, R_load, Vr, Secondaries, Periods };
 
-/// \brief Where a value may go and how finely: its bounds, the step of its
-/// field, the decimals it is shown with, and whether its slider moves on a
-/// logarithmic scale (values that span decades).
+/// \brief Everything about a value, in one row: where it may go and how
+/// finely (its bounds, the step of its field, the decimals it is shown with,
+/// whether its slider moves on a logarithmic scale, for values that span
+/// decades), its name in a case's file, and its words. The words are French,
+/// UTF-8, marked for Qt's translation tools (context "lab::Laboratory"): the
+/// view translates them.
 struct Bound {
     Value value;
     double min;
@@ -19,8 +22,12 @@ struct Bound {
     double step;
     int decimals;
     bool logarithmic;
-    const char *key;  ///< its name in a case's file: "E", "alpha", "Et"...
-    const char *unit; ///< "V", "µs", "" for none (UTF-8)
+    const char *key;    ///< its name in a case's file: "E", "alpha", "Et"...
+    const char *unit;   ///< "V", "µs", "" for none
+    const char *symbol; ///< "E", "α", "E × t"
+    const char *label;  ///< beside its slider: "source"
+    const char *what;   ///< what it is, in full: "tension de la source"
+    const char *spoken; ///< its unit in words, for screen readers: "volts"
 };
 
 /// The bounds of every value, in the order of Value.
