@@ -364,7 +364,8 @@ private slots:
         QDialog *list = lesson.classroom->openDialog();
         QVERIFY(list);
         auto *pages = list->findChild<QListWidget *>(u"Pages"_s);
-        QCOMPARE(pages->count(), shell::PageCount); // the course pages, then the laboratory
+        // the course pages, then the laboratory and the exercises
+        QCOMPARE(pages->count(), shell::PageCount + 1);
         QCOMPARE(pages->item(7)->text(), QStringLiteral("8. ") + shell::pageTitle(PageId::Incomp));
         QCOMPARE(pages->currentRow(), number - 1);
         pages->setCurrentRow(10);

@@ -8,6 +8,7 @@
 
 #include "app/Classroom.h"
 #include "app/CommandLine.h"
+#include "exercises/Practice.h"
 #include "lab/Export.h"
 #include "lab/LabTexts.h"
 #include "lab/Laboratory.h"
@@ -254,7 +255,7 @@ private slots:
         QDialog *list = lesson.classroom->openDialog();
         QVERIFY(list);
         auto *pages = list->findChild<QListWidget *>(u"Pages"_s);
-        QCOMPARE(pages->count(), shell::PageCount);
+        QCOMPARE(pages->count(), shell::PageCount + 1);
         QCOMPARE(pages->item(shell::PageCount - 1)->text(), u"Laboratoire"_s);
         pages->setCurrentRow(shell::PageCount - 1);
         QTest::keyClick(pages, Qt::Key_Return);
@@ -614,8 +615,8 @@ private slots:
     }
 
     // No two controls of one window share an Alt letter: the laboratory
-    // (its Pause button under both its names), the help and the list of
-    // pages.
+    // (its Pause button under both its names), the exercises (with a yes or
+    // no question), the help and the list of pages.
     void oneAltLetterPerControl() {
         Lesson lesson;
         lab::Laboratory *lab = openLaboratory(lesson);
@@ -625,6 +626,11 @@ private slots:
         QVERIFY(labButton(lab, u"Pause"_s)->text().contains(u'&'));
         QCOMPARE(sharedAltLetters(lab), QStringList());
         lab->close();
+        lesson.classroom->openPractice(app::Classroom::NewSeries{exercises::Topic::VoltSeconds, 1});
+        QVERIFY(lesson.classroom->practice());
+        QVERIFY(lesson.classroom->practice()->exercise().questions.back().yesNo);
+        QCOMPARE(sharedAltLetters(lesson.classroom->practice()), QStringList());
+        lesson.classroom->practice()->close();
         lesson.classroom->showHelp();
         QVERIFY(lesson.classroom->openDialog());
         QCOMPARE(sharedAltLetters(lesson.classroom->openDialog()), QStringList());

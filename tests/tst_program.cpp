@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSysInfo>
@@ -63,6 +64,24 @@ private slots:
             "l'option « -platform » attend une valeur");
         row("stray argument", {"cours.txt"}, Action::Error, "argument inattendu « cours.txt »");
         row("lone dash", {"-"}, Action::Error, "argument inattendu « - »");
+        row("a sheet", {"--fiche", "f.pdf", "--graine", "7", "--theme", "Charge", "--nombre", "3"},
+            Action::Sheet);
+        row("a sheet with =", {"--fiche=f.pdf", "--graine=4294967295"}, Action::Sheet);
+        row("exercises", {"--exercices", "--graine", "3", "--theme", "rapport"}, Action::Run);
+        row("exercises with a value", {"--exercices=2"}, Action::Error,
+            "l'option « --exercices » ne prend pas de valeur");
+        row("a sheet's name missing", {"--fiche"}, Action::Error,
+            "l'option « --fiche » attend une valeur");
+        row("a seed below 0", {"--graine", "-1"}, Action::Error,
+            "graine « -1 » impossible : donnez un entier de 0 à 4294967295");
+        row("a seed too large", {"--graine", "4294967296"}, Action::Error,
+            "graine « 4294967296 » impossible : donnez un entier de 0 à 4294967295");
+        row("an unknown theme", {"--theme", "flux"}, Action::Error,
+            "thème inconnu « flux » : donnez produit, courant, demagnetisation, rapport, charge");
+        row("no exercise", {"--nombre", "0"}, Action::Error,
+            "nombre d'exercices « 0 » impossible : de 1 à 30");
+        row("too many exercises", {"--nombre", "31"}, Action::Error,
+            "nombre d'exercices « 31 » impossible : de 1 à 30");
         for (const char *scale : {"nan", "inf", "-inf", "1e308", "0,5", "3,01"}) {
             const QByteArray error = QByteArray("échelle « ") + scale +
                                      " » impossible : donnez un nombre de 1 à 3, comme 1,5";
@@ -77,6 +96,18 @@ private slots:
         const CommandLine line = app::parseCommandLine(arguments);
         QCOMPARE(int(line.action), action);
         QCOMPARE(line.error, error);
+        if (QTest::currentDataTag() == QByteArray("exercises")) {
+            // A running course is given the series asked for.
+            QVERIFY(line.exercises);
+            QCOMPARE(app::forwardedOptions(line),
+                     names({"--exercices", "--graine=3", "--theme=rapport"}));
+        }
+        if (QTest::currentDataTag() == QByteArray("a sheet")) {
+            QVERIFY(line.sheet.endsWith(u"/f.pdf") && QFileInfo(line.sheet).isAbsolute());
+            QCOMPARE(line.seed, std::optional<std::uint32_t>(7));
+            QCOMPARE(int(*line.topic), int(exercises::Topic::Load));
+            QCOMPARE(line.count, 3);
+        }
     }
 
     // The real program, without any display: the help and the version need
@@ -103,6 +134,19 @@ private slots:
         if (file.open(QIODevice::WriteOnly))
             file.write("cas = Incomp\nE = 150 V\n");
         file.close();
+        // a sheet needs no display: written, its seed said; a folder that
+        // cannot be written is said, with status 1
+        QTest::newRow("sheet") << QStringList{QStringLiteral("--fiche"),
+                                              folder.filePath(QStringLiteral("f.pdf")),
+                                              QStringLiteral("--graine"), QStringLiteral("12")}
+                               << 0
+                               << QStringLiteral("Fiche écrite : ") +
+                                      folder.filePath(QStringLiteral("f.pdf")) +
+                                      QStringLiteral(" (graine 12)")
+                               << QString();
+        QTest::newRow("sheet refused")
+            << QStringList{QStringLiteral("--fiche"), folder.filePath(QStringLiteral("x/f.pdf"))}
+            << 1 << QString() << QStringLiteral("Impossible d'écrire « ");
         QTest::newRow("case refused")
             << QStringList{QStringLiteral("--labo"), beyond} << 2 << QString()
             << QStringLiteral("refusé : ligne 2 : « E » doit rester entre 1,0 et 100,0 V");
@@ -116,6 +160,9 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(name));
+        // a session's own run-time folder, as a desktop gives one
+        const QTemporaryDir runtime;
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(COURSE_PROGRAM), arguments);
         QVERIFY(program.waitForFinished(20000));

@@ -6,6 +6,7 @@
 #include "support/CourseDriver.h"
 
 #include "app/Classroom.h"
+#include "exercises/Practice.h"
 #include "lab/Laboratory.h"
 #include "toolkit/Button.h"
 #include "toolkit/HostWindow.h"
@@ -122,34 +123,53 @@ private slots:
     // lower step elsewhere; whole on the screen, every text as high as it
     // needs at its width, every button inside the window. From Incomp, whose
     // explanation is the longest.
-    void theLaboratoryIsWholeAtTheCoursesScale() {
+    void theWindowsAboveThePageAreWholeAtTheCoursesScale_data() {
+        QTest::addColumn<bool>("laboratory");
+        QTest::newRow("laboratoire") << true;
+        QTest::newRow("exercices") << false;
+    }
+    void theWindowsAboveThePageAreWholeAtTheCoursesScale() {
+        QFETCH(bool, laboratory);
         app::CommandLine options;
         options.scale = 2;
         Lesson lesson(0, options);
         lesson.driver.walkTo(PageId::Incomp);
-        lesson.classroom->openLaboratory();
-        lab::Laboratory *lab = lesson.classroom->laboratory();
-        QVERIFY(lab && QTest::qWaitForWindowExposed(lab));
+        QWidget *window = nullptr;
+        double shownZoom = 0;
+        if (laboratory) {
+            lesson.classroom->openLaboratory();
+            window = lesson.classroom->laboratory();
+            QVERIFY(window && QTest::qWaitForWindowExposed(window));
+            shownZoom = lesson.classroom->laboratory()->shownZoom();
+        } else {
+            // The exercise with the most to read: a statement, three answers.
+            lesson.classroom->openPractice(
+                app::Classroom::NewSeries{exercises::Topic::DutyCycle, 1});
+            window = lesson.classroom->practice();
+            QVERIFY(window && QTest::qWaitForWindowExposed(window));
+            shownZoom = lesson.classroom->practice()->shownZoom();
+        }
         QCoreApplication::processEvents();
         const QSize screen = QGuiApplication::primaryScreen()->size();
         if (screen == QSize(1920, 1080))
-            QCOMPARE(lab->shownZoom(), 2.0);
-        QVERIFY(lab->shownZoom() <= lesson.classroom->scale());
+            QCOMPARE(shownZoom, 2.0);
+        QVERIFY(shownZoom <= lesson.classroom->scale());
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        const QRect frame = lab->frameGeometry();
+        const QRect frame = window->frameGeometry();
         QVERIFY2(area.contains(frame), qPrintable(u"%1 x %2 at %3, %4 at %5 %"_s.arg(frame.width())
                                                       .arg(frame.height())
                                                       .arg(frame.x())
                                                       .arg(frame.y())
-                                                      .arg(lab->shownZoom() * 100)));
-        for (const QLabel *label : lab->findChildren<QLabel *>()) {
-            if (label->isVisibleTo(lab) && label->wordWrap() && !label->text().isEmpty())
+                                                      .arg(shownZoom * 100)));
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->isVisibleTo(window) && label->wordWrap() && !label->text().isEmpty() &&
+                label->objectName() != u"Retour"_s) // the feedback scrolls
                 QVERIFY2(label->height() >= label->heightForWidth(label->width()),
-                         qPrintable(label->objectName()));
+                         qPrintable(label->objectName() + u": "_s + label->text()));
         }
-        for (const QPushButton *button : lab->findChildren<QPushButton *>()) {
-            const QRect shown(button->mapTo(lab, QPoint(0, 0)), button->size());
-            QVERIFY2(lab->rect().contains(shown), qPrintable(button->text()));
+        for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+            const QRect shown(button->mapTo(window, QPoint(0, 0)), button->size());
+            QVERIFY2(window->rect().contains(shown), qPrintable(button->text()));
         }
     }
 };

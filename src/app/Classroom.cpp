@@ -10,6 +10,7 @@
 #include "toolkit/Screen.h"
 #include "toolkit/TextBox.h"
 
+#include "exercises/Practice.h"
 #include "fonts/Fonts.h"
 #include "lab/Laboratory.h"
 #include "lab/model/Bench.h"
@@ -115,13 +116,18 @@ const TeacherKey TeacherKeys[] = {
      QT_TRANSLATE_NOOP("app::Classroom", "suspend l'animation de la page, puis la reprend"),
      &Classroom::togglePause, &Classroom::canPause},
     {"pages", "Ctrl+G", QKeySequence::UnknownKey,
-     QT_TRANSLATE_NOOP("app::Classroom", "liste des pages, pour aller à l'une d'elles, ou au "
-                                         "laboratoire"),
+     QT_TRANSLATE_NOOP("app::Classroom", "liste des pages, pour aller à l'une d'elles, au "
+                                         "laboratoire ou aux exercices"),
      &Classroom::showPageList, &Classroom::onPage},
     {"laboratoire", "Ctrl+L", QKeySequence::UnknownKey,
      QT_TRANSLATE_NOOP("app::Classroom", "le laboratoire : on règle le circuit, le transformateur "
                                          "répond ; Échap rend la page laissée"),
      &Classroom::toggleLaboratory},
+    {"exercer", "Ctrl+E", QKeySequence::UnknownKey,
+     QT_TRANSLATE_NOOP("app::Classroom", "s'exercer : des exercices dont le cours vérifie les "
+                                         "réponses et explique les erreurs ; Échap rend la page "
+                                         "laissée"),
+     &Classroom::togglePractice},
     {"son", "Ctrl+M", QKeySequence::UnknownKey,
      QT_TRANSLATE_NOOP("app::Classroom", "coupe ou rétablit le son ; sans le son, chaque page "
                                          "porte la marque « Son coupé »"),
@@ -256,6 +262,15 @@ void Classroom::take(const CommandLine &options) {
         openLaboratory();
     if (!options.laboratoryCase.isEmpty() && m_laboratory)
         m_laboratory->openCase(options.laboratoryCase);
+    if (options.exercises)
+        openPracticeAsked(options);
+}
+
+void Classroom::openPracticeAsked(const CommandLine &options) {
+    if (options.seed || options.topic)
+        openPractice(NewSeries{options.topic, options.seed});
+    else
+        openPractice();
 }
 
 void Classroom::comeForward(const QString &token) {
@@ -268,6 +283,8 @@ void Classroom::comeForward(const QString &token) {
         front = m_dialog;
     else if (lab::Laboratory *lab = laboratory())
         front = lab;
+    else if (exercises::Practice *shown = practice())
+        front = shown;
     tk::activate(*front, token);
 }
 
@@ -276,6 +293,8 @@ void Classroom::applyScale() {
         page->applyScale();
     if (lab::Laboratory *lab = laboratory())
         lab->applyAppearance();
+    if (exercises::Practice *shown = practice())
+        shown->applyAppearance();
 }
 
 void Classroom::zoomIn() {
@@ -302,8 +321,13 @@ void Classroom::resetScale() {
 void Classroom::toggleFullScreen() {
     // In the laboratory, F11 is the laboratory's own: the course's window
     // waits behind it as it was left.
-    if (lab::Laboratory *lab = laboratory()) {
+    QWidget *above = QApplication::activeWindow();
+    if (lab::Laboratory *lab = laboratory(); lab && (above == lab || !practice())) {
         lab->toggleFullScreen();
+        return;
+    }
+    if (exercises::Practice *shown = practice()) {
+        shown->toggleFullScreen();
         return;
     }
     tk::Session &session = m_course.session();
@@ -383,6 +407,8 @@ void Classroom::setHighContrast(bool on, bool remember) {
         page->refreshColours();
     if (lab::Laboratory *lab = laboratory())
         lab->applyAppearance();
+    if (exercises::Practice *shown = practice())
+        shown->applyAppearance();
     if (tk::PageWindow *page = shownPage())
         page->announce(session.appearance().highContrast() ? tr("Contraste élevé.")
                                                            : tr("Couleurs du cours."));
@@ -390,6 +416,8 @@ void Classroom::setHighContrast(bool on, bool remember) {
 
 QDialog *Classroom::openDialogFor(const QString &name, const QString &title) {
     QWidget *above = laboratory();
+    if (!above)
+        above = practice();
     if (!above)
         above = shownPage();
     auto *dialog = new QDialog(above);
@@ -433,6 +461,7 @@ void Classroom::showPageList() {
         list->addItem(QStringLiteral("%1. %2").arg(n).arg(title));
     }
     list->addItem(tr("Laboratoire"));
+    list->addItem(tr("S'exercer"));
     const auto *shown = qobject_cast<const shell::CoursePage *>(page);
     list->setCurrentRow(shown ? shell::number(shown->id()) - 1 : 0);
     // Told when the list opens, before an arrow is pressed.
@@ -458,8 +487,10 @@ void Classroom::showPageList() {
             return;
         if (row + 1 < shell::PageCount)
             m_course.goTo(shell::pageAt(row + 1));
-        else
+        else if (row + 1 == shell::PageCount)
             openLaboratory();
+        else
+            openPractice();
     });
     dialog->show();
     list->setFocus();
@@ -539,15 +570,15 @@ void Classroom::showHelp() {
 }
 
 bool Classroom::eventFilter(QObject *watched, QEvent *event) {
-    if (blockedByLaboratory(watched, event))
+    if (blockedByWindowAbove(watched, event))
         return true;
     switch (event->type()) {
     case QEvent::KeyPress: {
         // Only what is typed on a page or in the laboratory: the list and the
         // help have their own keys.
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (!widget ||
-            !(qobject_cast<tk::HostWindow *>(widget->window()) || widget->window() == laboratory()))
+        if (!widget || !(qobject_cast<tk::HostWindow *>(widget->window()) ||
+                         widget->window() == laboratory() || widget->window() == practice()))
             break;
         if (handleKey(static_cast<QKeyEvent *>(event)))
             return true;
@@ -569,7 +600,7 @@ bool Classroom::canPause() const {
 }
 
 bool Classroom::onPage() const {
-    return !laboratory();
+    return !laboratory() && !practice();
 }
 
 lab::Laboratory *Classroom::laboratory() const {
@@ -606,11 +637,7 @@ void Classroom::openLaboratory() {
             m_laboratory->setCircuit(read.circuit, read.preset);
         m_laboratoryPreset = preset;
     }
-    m_focusBeforeLaboratory = QApplication::focusWidget();
-    // The page waits as it was left: its animation stops until the learner comes back.
-    m_pausedForLaboratory = !session.clock().isPaused();
-    if (m_pausedForLaboratory)
-        session.clock().setPaused(true);
+    leavePage();
     if (session.appearance().fullScreen()) {
         m_laboratory->showFullScreen();
         m_laboratory->applyAppearance(); // the scale that the whole screen allows
@@ -628,20 +655,98 @@ void Classroom::keepLaboratoryCase() {
             lab::caseText(m_laboratory->circuit(), m_laboratory->bench().preset())));
 }
 
-void Classroom::laboratoryClosed() {
-    keepLaboratoryCase();
+void Classroom::leavePage() {
+    // Only the first window above the page: the focus goes back where the page had it.
+    if (laboratory() || practice())
+        return;
+    m_focusOnPage = QApplication::focusWidget();
+    // The page waits as it was left: its animation stops until the learner comes back.
     tk::Session &session = m_course.session();
-    if (m_pausedForLaboratory)
-        session.clock().setPaused(false);
-    m_pausedForLaboratory = false;
-    if (tk::PageWindow *page = shownPage())
-        page->bringToFront();
-    if (m_focusBeforeLaboratory && m_focusBeforeLaboratory->isVisible())
-        m_focusBeforeLaboratory->setFocus(Qt::OtherFocusReason);
+    m_pausedAbovePage = !session.clock().isPaused();
+    if (m_pausedAbovePage)
+        session.clock().setPaused(true);
 }
 
-bool Classroom::blockedByLaboratory(QObject *watched, QEvent *event) const {
-    if (!laboratory())
+void Classroom::backToPage() {
+    // The exercises wait under the laboratory that they opened.
+    if (exercises::Practice *shown = practice()) {
+        shown->raise();
+        shown->activateWindow();
+        return;
+    }
+    if (lab::Laboratory *lab = laboratory()) {
+        lab->raise();
+        lab->activateWindow();
+        return;
+    }
+    tk::Session &session = m_course.session();
+    if (m_pausedAbovePage)
+        session.clock().setPaused(false);
+    m_pausedAbovePage = false;
+    if (tk::PageWindow *page = shownPage())
+        page->bringToFront();
+    if (m_focusOnPage && m_focusOnPage->isVisible())
+        m_focusOnPage->setFocus(Qt::OtherFocusReason);
+}
+
+void Classroom::laboratoryClosed() {
+    keepLaboratoryCase();
+    backToPage();
+}
+
+exercises::Practice *Classroom::practice() const {
+    return m_practice && m_practice->isVisible() ? m_practice.data() : nullptr;
+}
+
+void Classroom::togglePractice() {
+    if (exercises::Practice *shown = practice())
+        shown->close();
+    else
+        openPractice();
+}
+
+void Classroom::openPractice(std::optional<NewSeries> series) {
+    tk::Session &session = m_course.session();
+    if (!m_practice) {
+        m_practice = new exercises::Practice(session, &session.window());
+        // The series and its score where the learner left them, in this run or the last.
+        if (const auto kept = m_settings.exerciseProgress())
+            m_practice->resume(*kept);
+        connect(m_practice, &exercises::Practice::closed, this, &Classroom::backToPage);
+        connect(m_practice, &exercises::Practice::progressChanged, this,
+                [this] { m_settings.setExerciseProgress(m_practice->progress()); });
+        connect(m_practice, &exercises::Practice::showInLaboratory, this,
+                [this](const lab::Circuit &circuit, const QString &origin) {
+                    openLaboratory();
+                    m_laboratory->setCircuit(circuit, -1, origin);
+                });
+    }
+    if (series)
+        m_practice->newSeries(series->topic, series->seed);
+    if (exercises::Practice *shown = practice()) {
+        shown->raise();
+        shown->activateWindow();
+        return;
+    }
+    if (m_dialog)
+        m_dialog->close();
+    leavePage();
+    if (session.appearance().fullScreen()) {
+        m_practice->showFullScreen();
+        m_practice->applyAppearance();
+    } else {
+        m_practice->applyAppearance();
+        m_practice->show();
+    }
+    m_practice->raise();
+    m_practice->activateWindow();
+}
+
+bool Classroom::blockedByWindowAbove(QObject *watched, QEvent *event) const {
+    QWidget *above = laboratory();
+    if (!above)
+        above = practice();
+    if (!above)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -655,14 +760,14 @@ bool Classroom::blockedByLaboratory(QObject *watched, QEvent *event) const {
     default:
         return false;
     }
-    // The course's window waits behind the laboratory, as behind a dialog,
-    // but its close still ends the course.
+    // The course's window waits behind the laboratory or the exercises, as
+    // behind a dialog, but its close still ends the course.
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || !qobject_cast<tk::HostWindow *>(widget->window()))
         return false;
     if (event->type() == QEvent::MouseButtonPress) {
-        m_laboratory->raise();
-        m_laboratory->activateWindow();
+        above->raise();
+        above->activateWindow();
     }
     return true;
 }

@@ -2,11 +2,13 @@
 
 #include "app/CommandLine.h"
 #include "app/Settings.h"
+#include "exercises/model/Exercise.h"
 #include "toolkit/Appearance.h"
 
 #include <QDialog>
 #include <QObject>
 #include <QPointer>
+#include <optional>
 #include <utility>
 
 class QAction;
@@ -22,6 +24,9 @@ class PageWindow;
 }
 namespace lab {
 class Laboratory;
+}
+namespace exercises {
+class Practice;
 }
 
 namespace app {
@@ -78,9 +83,25 @@ public:
     /// closing it gives back the page as it was left.
     void toggleLaboratory();
     void openLaboratory();
+    /// \brief Ctrl+E: opens "S'exercer" above the page, or closes it;
+    /// closing it gives back the page as it was left.
+    void togglePractice();
+    /// A new series of exercises: its topic (none: the whole course), its seed (none: at random).
+    struct NewSeries {
+        std::optional<exercises::Topic> topic;
+        std::optional<std::uint32_t> seed;
+    };
+    /// Opens "S'exercer" on the series it was left at, or on a new \a series.
+    void openPractice(std::optional<NewSeries> series = std::nullopt);
+    /// \brief Opens "S'exercer" as the command line asks (--exercices): on a
+    /// new series if it gives a seed or a theme.
+    void openPracticeAsked(const CommandLine &options);
+    /// The exercises' window, while it is on screen.
+    exercises::Practice *practice() const;
     /// The laboratory, while it is on screen.
     lab::Laboratory *laboratory() const;
-    /// Whether the page takes the teacher's page keys (not while the laboratory is open).
+    /// \brief Whether the page takes the teacher's page keys (not while the
+    /// laboratory or the exercises are open).
     bool onPage() const;
 
     /// The window of the list of pages or of the help, while it is open (tests).
@@ -126,11 +147,16 @@ private:
     /// Shows the pages at \a scale, and says so.
     void showAt(double scale);
     tk::PageWindow *shownPage() const;
-    /// The page is given back: its animation goes on, its focus comes back.
+    /// \brief A window opens above the page: the page's focus is noted and
+    /// its animation waits.
+    void leavePage();
+    /// \brief A window above the page closed: the other one comes forward,
+    /// or the page is given back, its animation going on, its focus back.
+    void backToPage();
     void laboratoryClosed();
-    /// Whether \a event is the learner's input to the course's window while
-    /// the laboratory is open (it goes to the laboratory instead).
-    bool blockedByLaboratory(QObject *watched, QEvent *event) const;
+    /// \brief Whether \a event is the learner's input to the course's window
+    /// while the laboratory or the exercises are open (it goes to them instead).
+    bool blockedByWindowAbove(QObject *watched, QEvent *event) const;
 
     shell::Course &m_course;
     Settings m_settings;
@@ -138,10 +164,11 @@ private:
     QPointer<tk::PageWindow> m_paused; ///< the page whose animation is paused
     QPointer<QDialog> m_dialog;
     QPointer<lab::Laboratory> m_laboratory;
-    QPointer<QWidget> m_focusBeforeLaboratory; ///< where the focus goes back
-    int m_laboratoryPreset = -1;               ///< the case it was last opened on
-    bool m_pausedForLaboratory = false;        ///< the laboratory paused the animation
-    double m_wanted = MinScale; ///< the scale asked for, which the screen may not fit
+    QPointer<exercises::Practice> m_practice;
+    QPointer<QWidget> m_focusOnPage; ///< where the focus goes back
+    int m_laboratoryPreset = -1;     ///< the case it was last opened on
+    bool m_pausedAbovePage = false;  ///< a window above the page paused the animation
+    double m_wanted = MinScale;      ///< the scale asked for, which the screen may not fit
 };
 
 } // namespace app

@@ -10,6 +10,7 @@
 
 #include <QSet>
 
+#include <array>
 #include <cmath>
 
 namespace app {
@@ -78,6 +79,29 @@ CommandLine caseFrom(const QString &path) {
     return line;
 }
 
+// The exercises' themes as a teacher names them, in the order of the course.
+constexpr std::array<std::pair<const char *, exercises::Topic>, 5> Themes{{
+    {"produit", exercises::Topic::VoltSeconds},
+    {"courant", exercises::Topic::MagnetisingCurrent},
+    {"demagnetisation", exercises::Topic::Demagnetisation},
+    {"rapport", exercises::Topic::DutyCycle},
+    {"charge", exercises::Topic::Load},
+}};
+
+QString themeList() {
+    QStringList names;
+    for (const auto &[name, topic] : Themes)
+        names << QString::fromUtf8(name);
+    return names.join(QStringLiteral(", "));
+}
+
+QString themeName(exercises::Topic topic) {
+    for (const auto &[name, each] : Themes)
+        if (each == topic)
+            return QString::fromUtf8(name);
+    return {};
+}
+
 QString pageList() {
     QStringList names;
     for (int n = 1; n < shell::PageCount; ++n)
@@ -100,6 +124,21 @@ constexpr OptionHelp Options[] = {
      QT_TRANSLATE_NOOP("app::CommandLine", "ouvre aussi le laboratoire, où l'on règle le circuit "
                                            "et voit le transformateur répondre ; avec un "
                                            "FICHIER, sur le cas qu'il contient")},
+    {"--exercices",
+     QT_TRANSLATE_NOOP("app::CommandLine", "ouvre aussi la fenêtre « S'exercer », où le cours pose "
+                                           "des exercices et vérifie les réponses")},
+    {"--fiche FICHIER.pdf",
+     QT_TRANSLATE_NOOP("app::CommandLine", "écrit une fiche d'exercices à imprimer, avec son "
+                                           "corrigé en dernière page, sans ouvrir de fenêtre")},
+    {"--graine N", QT_TRANSLATE_NOOP("app::CommandLine",
+                                     "tire les valeurs des exercices de la graine N (un entier) : "
+                                     "la même graine, la même fiche ou la même série")},
+    {"--theme NOM",
+     QT_TRANSLATE_NOOP("app::CommandLine", "les exercices de la fiche ou de la série sur une idée "
+                                           "du cours : %1 ; sans thème, tout le cours")},
+    {"--nombre N",
+     QT_TRANSLATE_NOOP("app::CommandLine", "le nombre d'exercices de la fiche, de 1 à 30 (6 sans "
+                                           "cette option)")},
     {"--sans-son", QT_TRANSLATE_NOOP("app::CommandLine", "ouvre le cours sans les bips")},
     {"--contraste", QT_TRANSLATE_NOOP("app::CommandLine", "ouvre le cours en contraste élevé")},
     {"-h, --help", QT_TRANSLATE_NOOP("app::CommandLine", "affiche l'aide des options et s'arrête")},
@@ -140,10 +179,12 @@ QList<std::pair<QString, QString>> courseOptions() {
     QList<std::pair<QString, QString>> options;
     for (const OptionHelp &option : Options)
         options.append({QString::fromUtf8(option.option), Texts::tr(option.what)});
-    // The pages, from the page table.
+    // The pages, from the page table; the themes, from theirs.
     for (auto &[option, what] : options) {
         if (option.startsWith(u"--page"))
             what = what.arg(shell::PageCount - 1).arg(pageList());
+        if (option.startsWith(u"--theme"))
+            what = what.arg(themeList());
     }
     return options;
 }
@@ -171,9 +212,48 @@ CommandLine parseCommandLine(const QStringList &arguments) {
         QString value = valueGiven ? option.mid(equals + 1) : QString();
         if (valueGiven)
             option.truncate(equals);
+        if (argument.startsWith(u"--") && (option == u"fiche" || option == u"graine" ||
+                                           option == u"theme" || option == u"nombre")) {
+            if (!valueGiven) {
+                if (++i >= arguments.size() || arguments.at(i).isEmpty())
+                    return refuse(
+                        QStringLiteral("l'option « --%1 » attend une valeur").arg(option));
+                value = arguments.at(i);
+            }
+            if (option == u"fiche") {
+                if (value.isEmpty())
+                    return refuse(Texts::tr("l'option « --fiche » attend un nom de fichier"));
+                line.action = CommandLine::Action::Sheet;
+                line.sheet = QFileInfo(value).absoluteFilePath();
+            } else if (option == u"graine") {
+                bool whole = false;
+                const qulonglong seed = value.toULongLong(&whole);
+                if (!whole || seed > 0xffffffffULL)
+                    return refuse(Texts::tr("graine « %1 » impossible : donnez un entier de 0 "
+                                            "à 4294967295")
+                                      .arg(value));
+                line.seed = std::uint32_t(seed);
+            } else if (option == u"theme") {
+                line.topic.reset();
+                for (const auto &[name, topic] : Themes)
+                    if (value.compare(QString::fromUtf8(name), Qt::CaseInsensitive) == 0)
+                        line.topic = topic;
+                if (!line.topic)
+                    return refuse(
+                        Texts::tr("thème inconnu « %1 » : donnez %2").arg(value, themeList()));
+            } else {
+                bool whole = false;
+                const int count = value.toInt(&whole);
+                if (!whole || count < 1 || count > 30)
+                    return refuse(
+                        Texts::tr("nombre d'exercices « %1 » impossible : de 1 à 30").arg(value));
+                line.count = count;
+            }
+            continue;
+        }
         if (argument.startsWith(u"--") &&
             (option == u"echelle" || option == u"page" || option == u"sans-son" ||
-             option == u"contraste" || option == u"labo")) {
+             option == u"contraste" || option == u"labo" || option == u"exercices")) {
             if (option == u"labo") {
                 // the case's file, given with "=" or as the next argument
                 if (!valueGiven && i + 1 < arguments.size() &&
@@ -193,11 +273,13 @@ CommandLine parseCommandLine(const QStringList &arguments) {
                 }
                 continue;
             }
-            if (option == u"sans-son" || option == u"contraste") {
+            if (option == u"sans-son" || option == u"contraste" || option == u"exercices") {
                 if (valueGiven)
                     return refuse(
                         QStringLiteral("l'option « --%1 » ne prend pas de valeur").arg(option));
-                (option == u"sans-son" ? line.silent : line.highContrast) = true;
+                (option == u"sans-son"    ? line.silent
+                 : option == u"contraste" ? line.highContrast
+                                          : line.exercises) = true;
                 continue;
             }
             if (!valueGiven) {
@@ -268,6 +350,13 @@ QStringList forwardedOptions(const CommandLine &line) {
         options << QStringLiteral("--labo=%1").arg(line.laboratoryCase);
     else if (line.laboratory)
         options << QStringLiteral("--labo");
+    if (line.exercises) {
+        options << QStringLiteral("--exercices");
+        if (line.seed)
+            options << QStringLiteral("--graine=%1").arg(*line.seed);
+        if (line.topic)
+            options << QStringLiteral("--theme=%1").arg(themeName(*line.topic));
+    }
     return options;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercises/model/Exercise.h"
 #include "shell/PageId.h"
 
 #include <QString>
@@ -11,7 +12,7 @@ namespace app {
 
 /// \brief What the command line asks of the program.
 struct CommandLine {
-    enum class Action { Run, Help, Version, Error };
+    enum class Action { Run, Help, Version, Error, Sheet };
     Action action = Action::Run;
     /// Why the command line is refused, in French (Action::Error).
     QString error;
@@ -28,6 +29,17 @@ struct CommandLine {
     /// --labo FICHIER: the case it opens on, as an absolute path (a case
     /// that could not be read refuses the command line).
     QString laboratoryCase;
+    /// --exercices: the window "S'exercer" opens too, above the first page.
+    bool exercises = false;
+    /// --fiche FICHIER.pdf: a printable sheet of exercises to write, with no
+    /// window (Action::Sheet), as an absolute path.
+    QString sheet;
+    /// --graine N: the seed the exercises' values are drawn from (the sheet's, the series').
+    std::optional<std::uint32_t> seed;
+    /// --theme NOM: the idea the exercises are about (all if none).
+    std::optional<exercises::Topic> topic;
+    /// --nombre N: how many exercises on the sheet.
+    int count = 6;
     /// Qt's -display option: the X display to open, if given.
     QString display;
 };
@@ -43,7 +55,7 @@ CommandLine parseCommandLine(const QStringList &arguments);
 
 /// \brief The course's own options of \a line, as a running course is
 /// given them by a later start (--page, --echelle, --sans-son, --contraste,
-/// --labo).
+/// --labo, --exercices with its --graine and --theme).
 QStringList forwardedOptions(const CommandLine &line);
 
 /// \brief The course's own options and what each does, in the order that

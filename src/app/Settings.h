@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercises/model/Exercise.h"
+
 #include <QString>
 #include <optional>
 
@@ -8,9 +10,9 @@ class QSettings;
 namespace app {
 
 /// \brief What the course keeps for its next start, typed: the scale that a
-/// teacher chose, the sound, the contrast. Each has its key, its default and
-/// its range here, and nowhere else; a kept value out of its range is as if
-/// it had never been kept.
+/// teacher chose, the sound, the contrast, the laboratory's case, the learner's exercises. Each has
+/// its key, its default and its range here, and nowhere else; a kept value out of its range is as
+/// if it had never been kept.
 class Settings final {
 public:
     explicit Settings(QSettings &store) : m_store(store) {}
@@ -36,6 +38,11 @@ public:
     /// The laboratory's last case, as its file says it (empty if none).
     QString laboratoryCase() const;
     void setLaboratoryCase(const QString &text);
+
+    /// \brief The learner's series of exercises and its score, if one is
+    /// kept and makes sense.
+    std::optional<exercises::Progress> exerciseProgress() const;
+    void setExerciseProgress(const exercises::Progress &progress);
 
 private:
     QSettings &m_store;

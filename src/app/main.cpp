@@ -3,6 +3,7 @@
 #include "app/CourseSetup.h"
 #include "app/Platform.h"
 #include "app/SingleInstance.h"
+#include "exercises/Sheet.h"
 #include "version/Version.h"
 
 #include "shell/Course.h"
@@ -10,7 +11,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -46,6 +49,22 @@ std::unique_ptr<QSettings> openSettings(QTemporaryDir &instead) {
                                        QSettings::IniFormat);
 }
 
+// --fiche: the sheet written with no window (no display needed), then the end.
+int writeSheet(int argc, char *argv[], const app::CommandLine &line) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const std::uint32_t seed = line.seed.value_or(QRandomGenerator::global()->generate());
+    const QString refused = exercises::writeSheet(line.sheet, {line.topic, line.count, seed});
+    if (!refused.isEmpty()) {
+        say(refused);
+        return 1;
+    }
+    print(stdout, QCoreApplication::translate("main", "Fiche écrite : %1 (graine %2)\n")
+                      .arg(line.sheet)
+                      .arg(seed));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -67,6 +86,8 @@ int main(int argc, char *argv[]) {
         print(stderr, QStringLiteral("transformateur-impulsions : ") + line.error +
                           QStringLiteral("\n\n") + app::usage());
         return 2;
+    case app::CommandLine::Action::Sheet:
+        return writeSheet(argc, argv, line);
     case app::CommandLine::Action::Run:
         break;
     }
@@ -107,6 +128,8 @@ int main(int argc, char *argv[]) {
     course.start(line.page.value_or(shell::PageId::Debut));
     if (line.laboratory)
         classroom.openLaboratory();
+    if (line.exercises)
+        classroom.openPracticeAsked(line);
     instance.listenWhen([&course] { return course.isOnScreen(); });
     // The desktop's sound events, opened once the first page is on its way
     // to the screen, on a thread of their own.

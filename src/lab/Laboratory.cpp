@@ -371,8 +371,9 @@ void Laboratory::namePreset() {
 }
 
 void Laboratory::nameBoxes() {
-    const QString preset =
-        m_bench.preset() >= 0 ? m_presets->currentText() : tr("un cas ouvert d'un fichier");
+    const QString preset = m_bench.preset() >= 0 ? m_presets->currentText()
+                           : m_origin.isEmpty()  ? tr("un cas ouvert d'un fichier")
+                                                 : m_origin;
     // A screen reader names a box by its label: both say the value.
     for (auto [box, label, name] :
          {std::tuple{m_presets, m_presetsLabel, tr("Point de départ : %1").arg(preset)},
@@ -383,7 +384,10 @@ void Laboratory::nameBoxes() {
     }
 }
 
-void Laboratory::setCircuit(const Circuit &circuit, int preset) {
+void Laboratory::setCircuit(const Circuit &circuit, int preset, const QString &origin) {
+    m_origin = origin;
+    // Shown in the box of the starting points, which has none for this case.
+    m_presets->setPlaceholderText(origin);
     m_bench.setCase(circuit, preset);
     benchChanged();
 }

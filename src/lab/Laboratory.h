@@ -47,8 +47,9 @@ public:
     /// The circuit shown, and showing another (the presets do).
     const Circuit &circuit() const { return m_bench.circuit(); }
     /// \brief Shows \a circuit, a case of \a preset (an index of
-    /// lab::presets()) or of the learner's own (-1); an undoable change.
-    void setCircuit(const Circuit &circuit, int preset = -1);
+    /// lab::presets()) or of the learner's own (-1, from a file, or from
+    /// where \a origin says); an undoable change.
+    void setCircuit(const Circuit &circuit, int preset = -1, const QString &origin = {});
     /// The case, its preset, its changes to undo and redo.
     const Bench &bench() const { return m_bench; }
     /// \brief Starts on the preset at \a preset, with nothing to undo (the
@@ -186,6 +187,7 @@ private:
     QTimer *m_timer = nullptr;
     tk::Announcer *m_announcer = nullptr;
     QString m_lastVerdict;
+    QString m_origin;     ///< where a case of no preset comes from, if not from a file
     QString m_lastFolder; ///< where the last file was written, proposed again
     double m_zoom = 1;    ///< the scale the laboratory is shown at
 };

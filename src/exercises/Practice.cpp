@@ -1,0 +1,554 @@
+#include "exercises/Practice.h"
+#include "exercises/ExerciseTexts.h"
+#include "fonts/Fonts.h"
+#include "lab/Schematic.h"
+#include "palette/Palette.h"
+#include "toolkit/Accessibility.h"
+#include "toolkit/Appearance.h"
+#include "toolkit/ColourScheme.h"
+#include "toolkit/Screen.h"
+#include "toolkit/Session.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <cmath>
+
+namespace exercises {
+
+namespace {
+
+// The window's size at 100 %, in logical pixels.
+constexpr int Width = 980;
+constexpr int Height = 700;
+// What the window leaves free on each side of the screen.
+constexpr int RoomMargin = 8;
+// The width of an answer's field, at 100 %.
+constexpr int FieldWidth = 200;
+// The widest the schematic is drawn, at 100 %.
+constexpr int SchematicWidth = 380;
+
+QString paragraphs(const QStringList &list) {
+    QString html;
+    for (const QString &each : list)
+        html += QStringLiteral("<p>%1</p>").arg(each.toHtmlEscaped());
+    return html;
+}
+
+} // namespace
+
+Practice::Practice(tk::Session &session, QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      m_session(session) {
+    setObjectName(QStringLiteral("Exercices"));
+    setWindowTitle(tr("S'exercer : transformateur d'impulsions"));
+    setPalette(tk::coursePalette());
+    setAutoFillBackground(true);
+    m_announcer = new tk::Announcer(this);
+    build();
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    newSeries(std::nullopt, 1);
+    applyAppearance();
+}
+
+Practice::~Practice() = default;
+
+QPushButton *Practice::button(const QString &name, const QString &text, std::function<void()> act) {
+    auto *b = new QPushButton(text);
+    b->setObjectName(name);
+    // Enter presses the button that has the focus: after a right answer,
+    // "Exercice suivant".
+    b->setAutoDefault(true);
+    connect(b, &QPushButton::clicked, this, [this, act] {
+        m_session.sound().beep();
+        act();
+    });
+    return b;
+}
+
+void Practice::build() {
+    auto *layout = new QVBoxLayout(this);
+
+    // The series: its topic, a new one, the score.
+    auto *seriesRow = new QHBoxLayout;
+    auto *topicLabel = new QLabel(tr("&Thème :"));
+    m_topics = new QComboBox;
+    m_topics->setObjectName(QStringLiteral("Themes"));
+    m_topics->addItem(tr("Tout le cours"));
+    for (Topic topic : Topics)
+        m_topics->addItem(texts::topicName(topic));
+    topicLabel->setBuddy(m_topics);
+    connect(m_topics, &QComboBox::activated, this, [this](int index) {
+        newSeries(index == 0 ? std::nullopt : std::optional(Topics[std::size_t(index - 1)]));
+    });
+    seriesRow->addWidget(topicLabel);
+    seriesRow->addWidget(m_topics);
+    seriesRow->addWidget(button(QStringLiteral("NouvelleSerie"), tr("Nouvelle &série"), [this] {
+        const int index = m_topics->currentIndex();
+        newSeries(index == 0 ? std::nullopt : std::optional(Topics[std::size_t(index - 1)]));
+    }));
+    seriesRow->addStretch();
+    m_score = new QLabel;
+    m_score->setObjectName(QStringLiteral("Score"));
+    seriesRow->addWidget(m_score);
+    layout->addLayout(seriesRow);
+
+    m_title = new QLabel;
+    m_title->setObjectName(QStringLiteral("Titre"));
+    m_title->setWordWrap(true);
+    layout->addWidget(m_title);
+
+    // The exercise: its circuit in words and its answers; its schematic beside.
+    auto *exerciseRow = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    m_statement = new QLabel;
+    m_statement->setObjectName(QStringLiteral("Enonce"));
+    m_statement->setWordWrap(true);
+    m_statement->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    left->addWidget(m_statement);
+    m_answers = new QWidget;
+    m_answers->setObjectName(QStringLiteral("Reponses"));
+    m_answerGrid = new QGridLayout(m_answers);
+    m_answerGrid->setContentsMargins(0, 0, 0, 0);
+    m_answerGrid->setColumnStretch(1, 1);
+    m_answerGrid->setColumnMinimumWidth(0, FieldWidth);
+    left->addWidget(m_answers);
+    m_tolerance = new QLabel;
+    m_tolerance->setObjectName(QStringLiteral("Tolerance"));
+    m_tolerance->setWordWrap(true);
+    left->addWidget(m_tolerance);
+    left->addStretch();
+    exerciseRow->addLayout(left, 3);
+    m_schematic = new lab::Schematic;
+    exerciseRow->addWidget(m_schematic, 2, Qt::AlignTop);
+    layout->addLayout(exerciseRow);
+
+    auto *actions = new QHBoxLayout;
+    m_check = button(QStringLiteral("Verifier"), tr("&Vérifier"), [this] { checkAnswers(); });
+    m_check->setToolTip(tr("Vérifier les réponses (Entrée dans un champ)"));
+    m_hint = button(QStringLiteral("Indice"), tr("&Indice"), [this] { giveHint(); });
+    m_solution = button(QStringLiteral("Solution"), tr("Sol&ution"), [this] { showSolution(); });
+    m_next = button(QStringLiteral("Suivant"), tr("Exercice suiv&ant"), [this] { next(); });
+    actions->addWidget(m_check);
+    actions->addWidget(m_hint);
+    actions->addWidget(m_solution);
+    actions->addWidget(button(QStringLiteral("VoirLabo"), tr("Voir au &laboratoire"), [this] {
+        emit showInLaboratory(exercise().circuit,
+                              tr("Exercice %1 de la série").arg(m_progress.position + 1));
+    }));
+    actions->addWidget(m_next);
+    actions->addStretch();
+    actions->addWidget(
+        button(QStringLiteral("Fermer"), tr("&Fermer les exercices"), [this] { close(); }));
+    layout->addLayout(actions);
+
+    // What the program says of the answers: read where it is long.
+    m_feedback = new QLabel;
+    m_feedback->setObjectName(QStringLiteral("Retour"));
+    m_feedback->setWordWrap(true);
+    m_feedback->setTextFormat(Qt::RichText);
+    m_feedback->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_feedback->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_feedback->setFocusPolicy(Qt::StrongFocus);
+    m_feedbackArea = new QScrollArea;
+    m_feedbackArea->setWidget(m_feedback);
+    m_feedbackArea->setWidgetResizable(true);
+    m_feedbackArea->setFrameShape(QFrame::NoFrame);
+    m_feedbackArea->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(m_feedbackArea, 1);
+}
+
+void Practice::newSeries(std::optional<Topic> topic, std::optional<std::uint32_t> seed) {
+    m_progress = Progress{};
+    m_progress.topic = topic;
+    m_progress.seed = seed ? *seed : QRandomGenerator::global()->generate();
+    drawSeries();
+    showExercise();
+    emit progressChanged();
+    m_announcer->announce(tr("Nouvelle série de %1 exercices. %2")
+                              .arg(SeriesLength)
+                              .arg(m_title->text() + QStringLiteral(". ") + m_statement->text()));
+}
+
+void Practice::resume(const Progress &progress) {
+    if (!progress.isValid())
+        return;
+    m_progress = progress;
+    drawSeries();
+    showExercise();
+}
+
+void Practice::drawSeries() {
+    m_series = series(m_progress.topic, SeriesLength, m_progress.seed);
+    m_topics->setCurrentIndex(m_progress.topic ? int(*m_progress.topic) + 1 : 0);
+    m_topics->setAccessibleName(tr("Thème : %1").arg(m_topics->currentText()));
+}
+
+void Practice::showExercise() {
+    const Exercise &e = exercise();
+    m_counted = m_solutionShown = m_solved = false;
+    m_title->setText(tr("Exercice %1 sur %2 : %3")
+                         .arg(m_progress.position + 1)
+                         .arg(SeriesLength)
+                         .arg(texts::title(e.kind)));
+    m_statement->setText(texts::statement(e));
+    m_schematic->setPicture(texts::schematic(e.kind));
+
+    // A row for each answer: what it is with its unit, and the field or yes and no.
+    qDeleteAll(m_answers->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    m_rows.clear();
+    QStringList tolerances;
+    for (std::size_t i = 0; i < e.questions.size(); ++i) {
+        const Question &q = e.questions[i];
+        Row row;
+        // What is asked on a line of its own; below it, the answer and what is said of it.
+        const int line = int(i) * 2;
+        row.asked = new QLabel(QStringLiteral("&%1. %2").arg(i + 1).arg(texts::asked(e, i)));
+        row.asked->setWordWrap(true);
+        m_answerGrid->addWidget(row.asked, line, 0, 1, 2);
+        if (q.yesNo) {
+            auto *choices = new QWidget(m_answers);
+            auto *choiceLayout = new QHBoxLayout(choices);
+            choiceLayout->setContentsMargins(0, 0, 0, 0);
+            row.yesNo = new QButtonGroup(choices);
+            auto *yes = new QRadioButton(tr("oui"));
+            auto *no = new QRadioButton(tr("non"));
+            yes->setObjectName(QStringLiteral("Oui%1").arg(i + 1));
+            no->setObjectName(QStringLiteral("Non%1").arg(i + 1));
+            yes->setAccessibleName(texts::asked(e, i) + QStringLiteral(" ") + tr("oui"));
+            no->setAccessibleName(texts::asked(e, i) + QStringLiteral(" ") + tr("non"));
+            row.yesNo->addButton(yes, 1);
+            row.yesNo->addButton(no, 0);
+            choiceLayout->addWidget(yes);
+            choiceLayout->addWidget(no);
+            choiceLayout->addStretch();
+            row.asked->setBuddy(yes);
+            m_answerGrid->addWidget(choices, line + 1, 0);
+        } else {
+            row.field = new QLineEdit;
+            row.field->setObjectName(QStringLiteral("Reponse%1").arg(i + 1));
+            row.field->setAccessibleName(texts::asked(e, i));
+            row.asked->setBuddy(row.field);
+            connect(row.field, &QLineEdit::returnPressed, this, &Practice::checkAnswers);
+            m_answerGrid->addWidget(row.field, line + 1, 0);
+            tolerances << texts::tolerance(q);
+        }
+        row.message = new QLabel;
+        row.message->setObjectName(QStringLiteral("Message%1").arg(i + 1));
+        row.message->setWordWrap(true);
+        m_answerGrid->addWidget(row.message, line + 1, 1);
+        m_rows.append(row);
+    }
+    tolerances.removeDuplicates();
+    m_tolerance->setText(
+        tolerances.isEmpty()
+            ? QString()
+            : tr("Une valeur est juste %1 ; unités acceptées : µ, m, k ; virgule ou point.")
+                  .arg(tolerances.join(tr(", ou "))));
+    m_tolerance->setVisible(!tolerances.isEmpty());
+    setFeedback({});
+    m_check->setEnabled(true);
+    m_hint->setEnabled(true);
+    m_solution->setEnabled(true);
+    showScore();
+    applyAppearance();
+    if (!m_rows.isEmpty())
+        m_rows.first().asked->buddy()->setFocus(Qt::TabFocusReason);
+}
+
+QLineEdit *Practice::field(int index) const {
+    return index >= 0 && index < m_rows.size() ? m_rows[index].field : nullptr;
+}
+
+void Practice::chooseYesNo(int index, bool yes) {
+    if (index >= 0 && index < m_rows.size() && m_rows[index].yesNo)
+        m_rows[index].yesNo->button(yes ? 1 : 0)->setChecked(true);
+}
+
+QString Practice::fieldMessage(int index) const {
+    return index >= 0 && index < m_rows.size() ? m_rows[index].message->text() : QString();
+}
+
+QString Practice::feedbackText() const {
+    return m_said.join(QLatin1Char(' '));
+}
+
+QString Practice::scoreText() const {
+    return tr("%1 réussis sur %2").arg(m_progress.right).arg(m_progress.done);
+}
+
+void Practice::showScore() {
+    m_score->setText(scoreText());
+    m_score->setAccessibleName(tr("Score : %1").arg(scoreText()));
+}
+
+void Practice::count(bool right) {
+    if (m_counted)
+        return;
+    m_counted = true;
+    ++m_progress.done;
+    if (right)
+        ++m_progress.right;
+    showScore();
+    emit progressChanged();
+}
+
+void Practice::setFeedback(const QStringList &list) {
+    m_said = list;
+    m_feedback->setText(paragraphs(list));
+    if (!list.isEmpty())
+        m_announcer->announce(list.join(QLatin1Char(' ')));
+}
+
+void Practice::checkAnswers() {
+    if (m_solved)
+        return;
+    const Exercise &e = exercise();
+    // First, whether every answer can be read: one that cannot counts for nothing.
+    std::vector<double> values(m_rows.size());
+    QStringList unreadable;
+    QWidget *firstFault = nullptr;
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        Row &row = m_rows[i];
+        if (row.right)
+            continue;
+        const Question &q = e.questions[std::size_t(i)];
+        QString fault;
+        if (row.yesNo) {
+            if (row.yesNo->checkedId() < 0)
+                fault = tr("Choisissez oui ou non.");
+            values[std::size_t(i)] = row.yesNo->checkedId();
+        } else {
+            const Reading reading = readAnswer(row.field->text().toStdString(), q.dimension);
+            if (reading.fault != Reading::None)
+                fault = texts::unreadable(reading.fault, q.dimension);
+            values[std::size_t(i)] = reading.value;
+        }
+        row.message->setText(fault);
+        if (!fault.isEmpty()) {
+            unreadable << tr("Réponse %1 : %2").arg(i + 1).arg(fault);
+            if (!firstFault)
+                firstFault =
+                    row.field ? static_cast<QWidget *>(row.field) : row.yesNo->buttons().first();
+        }
+    }
+    if (!unreadable.isEmpty()) {
+        colourMessages();
+        m_announcer->announce(unreadable.join(QLatin1Char(' ')));
+        firstFault->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+
+    QStringList said;
+    bool allRight = true;
+    QWidget *firstWrong = nullptr;
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        Row &row = m_rows[i];
+        const std::size_t n = std::size_t(i);
+        if (row.right)
+            continue;
+        const Check verdict = check(e.questions[n], values[n]);
+        if (verdict.result == Check::Right) {
+            row.right = true;
+            row.message->setText(tr("Juste."));
+            if (row.field)
+                row.field->setReadOnly(true);
+            else
+                for (QAbstractButton *choice : row.yesNo->buttons())
+                    choice->setEnabled(false);
+            said << tr("Réponse %1 : juste.").arg(i + 1);
+            continue;
+        }
+        allRight = false;
+        ++row.wrongTries;
+        const QString wrong = verdict.result == Check::Mistaken
+                                  ? tr("Pas tout à fait. %1").arg(texts::mistaken(verdict.mistake))
+                                  : tr("Ce n'est pas la bonne réponse.");
+        row.message->setText(wrong);
+        said << tr("Réponse %1 : %2").arg(i + 1).arg(wrong);
+        if (row.wrongTries >= 2)
+            said << tr("Voici la solution :") << texts::solution(e, n);
+        else
+            said << tr("Indice : %1").arg(texts::hint(e, n));
+        if (!firstWrong)
+            firstWrong =
+                row.field ? static_cast<QWidget *>(row.field) : row.yesNo->buttons().first();
+    }
+    colourMessages();
+    if (allRight) {
+        m_solved = true;
+        count(!m_solutionShown);
+        QStringList computation{tr("Juste ! Voici le calcul :")};
+        for (std::size_t n = 0; n < e.questions.size(); ++n)
+            computation << texts::solution(e, n);
+        setFeedback(computation);
+        m_check->setEnabled(false);
+        m_hint->setEnabled(false);
+        m_solution->setEnabled(false);
+        m_next->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A wrong answer counts the exercise as done, not as right.
+    count(false);
+    setFeedback(said);
+    firstWrong->setFocus(Qt::OtherFocusReason);
+    if (auto *edit = qobject_cast<QLineEdit *>(firstWrong))
+        edit->selectAll();
+}
+
+void Practice::colourMessages() {
+    for (const Row &row : std::as_const(m_rows)) {
+        QPalette colours = row.message->palette();
+        colours.setColor(QPalette::WindowText,
+                         m_session.appearance().shown(row.right ? palette::Green : palette::Maroon,
+                                                      tk::TextContrast));
+        row.message->setPalette(colours);
+    }
+}
+
+void Practice::giveHint() {
+    if (m_solved)
+        return;
+    const Exercise &e = exercise();
+    QStringList hints;
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        if (!m_rows[i].right)
+            hints << tr("Indice pour la réponse %1 : %2")
+                         .arg(i + 1)
+                         .arg(texts::hint(e, std::size_t(i)));
+    setFeedback(hints);
+}
+
+void Practice::showSolution() {
+    if (m_solved)
+        return;
+    const Exercise &e = exercise();
+    m_solutionShown = true;
+    m_solved = true;
+    count(false);
+    QStringList steps{tr("La solution :")};
+    for (std::size_t n = 0; n < e.questions.size(); ++n) {
+        steps << tr("Réponse %1 :").arg(n + 1);
+        steps << texts::solution(e, n);
+    }
+    setFeedback(steps);
+    m_check->setEnabled(false);
+    m_hint->setEnabled(false);
+    m_solution->setEnabled(false);
+    m_next->setFocus(Qt::OtherFocusReason);
+}
+
+void Practice::next() {
+    if (m_progress.position + 1 >= SeriesLength) {
+        const QString score = scoreText();
+        newSeries(m_progress.topic);
+        setFeedback({tr("Série terminée : %1. Voici une nouvelle série.").arg(score)});
+        return;
+    }
+    ++m_progress.position;
+    showExercise();
+    emit progressChanged();
+    m_announcer->announce(m_title->text() + QStringLiteral(". ") + m_statement->text());
+}
+
+void Practice::applyAppearance() {
+    const QSize space = room();
+    const double zoom = tk::largestFitting(m_session.appearance().zoom(), 1,
+                                           [this, space](double z) { return fitsAt(z, space); });
+    m_zoom = zoom;
+    setTextScale(zoom);
+    colourMessages();
+    layout()->activate();
+    if (!isFullScreen())
+        resize(QSize(int(Width * zoom), int(Height * zoom)).boundedTo(space));
+}
+
+bool Practice::fitsAt(double zoom, QSize space) {
+    setTextScale(zoom);
+    const QSize least = layout()->totalMinimumSize();
+    const int width = std::min(int(Width * zoom), space.width());
+    return least.width() <= space.width() &&
+           std::max(least.height(), layout()->totalHeightForWidth(width)) <= space.height();
+}
+
+void Practice::setTextScale(double zoom) {
+    setFont(fonts::font(qMax(1, int(std::floor(fonts::Pt9_75 * zoom + 1e-9)))));
+    QFont bold = font();
+    bold.setBold(true);
+    m_title->setFont(bold);
+    m_score->setFont(bold);
+    m_schematic->setMaximumWidth(int(SchematicWidth * zoom));
+    m_answerGrid->setColumnMinimumWidth(0, int(FieldWidth * zoom));
+    for (QComboBox *box : findChildren<QComboBox *>()) {
+        QEvent restyled(QEvent::StyleChange);
+        QCoreApplication::sendEvent(box, &restyled);
+    }
+    for (QLayout *each : findChildren<QLayout *>())
+        each->invalidate();
+}
+
+void Practice::toggleFullScreen() {
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
+    applyAppearance();
+    m_announcer->announce(isFullScreen() ? tr("Plein écran.") : tr("Fin du plein écran."));
+}
+
+QSize Practice::room() const {
+    const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen)
+        return QSize(Width, Height);
+    if (isFullScreen())
+        return screen->geometry().size();
+    const QWindow *shown = windowHandle();
+    const QMargins frame =
+        shown && !shown->frameMargins().isNull() ? shown->frameMargins() : tk::GuessedFrame;
+    return tk::usableArea(screen).size().shrunkBy(frame) - QSize(2 * RoomMargin, 2 * RoomMargin);
+}
+
+void Practice::closeEvent(QCloseEvent *event) {
+    // Closing hides the window: the series stays for the next visit. The
+    // course's window is made active first, while this one still has the
+    // focus to hand over.
+    event->ignore();
+    if (QWidget *course = parentWidget()) {
+        course->window()->raise();
+        course->window()->activateWindow();
+    }
+    hide();
+}
+
+void Practice::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (!focusWidget() && !m_rows.isEmpty()) {
+        m_rows.first().asked->buddy()->setFocus(Qt::TabFocusReason);
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    }
+    if (!event->spontaneous())
+        m_announcer->announce(
+            tr("S'exercer. %1. %2. %3").arg(scoreText(), m_title->text(), m_statement->text()));
+}
+
+void Practice::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        emit closed();
+}
+
+} // namespace exercises
