@@ -133,6 +133,8 @@ private slots:
         QTest::newRow("juste, point") << u"%1 V.us"_s << u"Juste."_s << u"1 réussis sur 1"_s;
         QTest::newRow("juste, virgule, sans blanc")
             << u"%2Vµs"_s << u"Juste."_s << u"1 réussis sur 1"_s;
+        QTest::newRow("un nombre seul, dans l'unité demandée")
+            << u"%2"_s << u"Juste."_s << u"1 réussis sur 1"_s;
         QTest::newRow("µs pris pour s")
             << u"%1 V.s"_s << u"puissance de 10"_s << u"0 réussis sur 1"_s;
         QTest::newRow("vide") << u""_s << u"Écrivez une réponse"_s << u"0 réussis sur 0"_s;

@@ -219,33 +219,65 @@ art::Picture schematic(Kind kind) {
     return art::Picture::ZenKo;
 }
 
-QString asked(const Exercise &e, std::size_t index) {
+namespace {
+
+// What the answer \a index is, in words, without its unit.
+QString askedWords(const Exercise &e, std::size_t index) {
     switch (e.kind) {
     case Kind::PulseProduct:
-        return index == 0 ? Texts::tr("Produit E × t de l'impulsion (V.µs)")
+        return index == 0 ? Texts::tr("Produit E × t de l'impulsion")
                           : Texts::tr("Le transformateur sature-t-il ?");
     case Kind::LongestPulse:
-        return Texts::tr("Durée de la plus longue impulsion qu'il transmet sans saturer (µs)");
+        return Texts::tr("Durée de la plus longue impulsion qu'il transmet sans saturer");
     case Kind::MagnetisingCurrent:
-        return Texts::tr("Courant magnétisant à la fin de l'impulsion (mA)");
+        return Texts::tr("Courant magnétisant à la fin de l'impulsion");
     case Kind::StoredEnergy:
-        return Texts::tr("Énergie stockée dans le noyau à la fin de l'impulsion (µJ)");
+        return Texts::tr("Énergie stockée dans le noyau à la fin de l'impulsion");
     case Kind::DemagDiode:
     case Kind::DemagZener:
-        return Texts::tr("Durée de la démagnétisation (µs)");
+        return Texts::tr("Durée de la démagnétisation");
     case Kind::SmallestZener:
-        return Texts::tr("Plus petite tension Vz qui démagnétise le noyau à chaque période (V)");
+        return Texts::tr("Plus petite tension Vz qui démagnétise le noyau à chaque période");
     case Kind::LargestDutyCycle:
         return Texts::tr("Plus grand rapport cyclique α qui démagnétise encore à chaque "
                          "période");
     case Kind::SaturationPeriod:
         return Texts::tr("Numéro de la période où le noyau sature");
     case Kind::LoadClosed:
-        return Texts::tr("Courant i1 au primaire (mA)");
+        return Texts::tr("Courant i1 au primaire");
     case Kind::LoadOpen:
-        return Texts::tr("Courant i1 au primaire juste après l'ouverture de K (mA)");
+        return Texts::tr("Courant i1 au primaire juste après l'ouverture de K");
     }
     return {};
+}
+
+} // namespace
+
+QString unit(Dimension dimension) {
+    switch (dimension) {
+    case Dimension::Voltage:
+        return QStringLiteral("V");
+    case Dimension::Current:
+        return QStringLiteral("mA");
+    case Dimension::Time:
+        return QStringLiteral("µs");
+    case Dimension::Energy:
+        return QStringLiteral("µJ");
+    case Dimension::VoltTime:
+        return QStringLiteral("V.µs");
+    case Dimension::Ratio:
+    case Dimension::Count:
+        break;
+    }
+    return {};
+}
+
+QString asked(const Exercise &e, std::size_t index) {
+    const Question &q = e.questions.at(index);
+    const QString what = askedWords(e, index);
+    return q.yesNo || unit(q.dimension).isEmpty()
+               ? what
+               : QStringLiteral("%1 (%2)").arg(what, unit(q.dimension));
 }
 
 QString tolerance(const Question &question) {

@@ -20,6 +20,9 @@ QString topicName(Topic topic);
 QString statement(const Exercise &exercise);
 /// The schematic the course draws for this circuit.
 art::Picture schematic(Kind kind);
+/// \brief The unit an answer of \a dimension is asked in ("mA", "µs",
+/// "V.µs"), in which a number typed alone is read; none for a bare number.
+QString unit(Dimension dimension);
 /// \brief What the answer \a index is, with its unit: "Produit E × t de
 /// l'impulsion (V.µs)"; a yes or no question ends with its question mark.
 QString asked(const Exercise &exercise, std::size_t index);

@@ -179,9 +179,12 @@ void Practice::newSeries(std::optional<Topic> topic, std::optional<std::uint32_t
     drawSeries();
     showExercise();
     emit progressChanged();
-    m_announcer->announce(tr("Nouvelle série de %1 exercices. %2")
-                              .arg(SeriesLength)
-                              .arg(m_title->text() + QStringLiteral(". ") + m_statement->text()));
+    // Said where the learner asked for it; on arrival, the window says it.
+    if (isVisible())
+        m_announcer->announce(
+            tr("Nouvelle série de %1 exercices. %2")
+                .arg(SeriesLength)
+                .arg(m_title->text() + QStringLiteral(". ") + m_statement->text()));
 }
 
 void Practice::resume(const Progress &progress) {
@@ -257,7 +260,8 @@ void Practice::showExercise() {
     m_tolerance->setText(
         tolerances.isEmpty()
             ? QString()
-            : tr("Une valeur est juste %1 ; unités acceptées : µ, m, k ; virgule ou point.")
+            : tr("Une valeur est juste %1 ; un nombre seul est lu dans l'unité demandée, et "
+                 "µ, m, k sont acceptés ; virgule ou point.")
                   .arg(tolerances.join(tr(", ou "))));
     m_tolerance->setVisible(!tolerances.isEmpty());
     setFeedback({});
@@ -333,7 +337,12 @@ void Practice::checkAnswers() {
                 fault = tr("Choisissez oui ou non.");
             values[std::size_t(i)] = row.yesNo->checkedId();
         } else {
-            const Reading reading = readAnswer(row.field->text().toStdString(), q.dimension);
+            // A number alone is in the unit the question is asked in.
+            Reading reading = readAnswer(row.field->text().toStdString(), q.dimension);
+            if (reading.fault == Reading::NoUnit)
+                reading = readAnswer(
+                    QString(row.field->text() + u' ' + texts::unit(q.dimension)).toStdString(),
+                    q.dimension);
             if (reading.fault != Reading::None)
                 fault = texts::unreadable(reading.fault, q.dimension);
             values[std::size_t(i)] = reading.value;
@@ -540,9 +549,19 @@ void Practice::showEvent(QShowEvent *event) {
         m_rows.first().asked->buddy()->setFocus(Qt::TabFocusReason);
         setAttribute(Qt::WA_KeyboardFocusChange);
     }
+    // On arrival, the score and the exercise: said once the window is
+    // active, where a screen reader listens.
     if (!event->spontaneous())
+        m_arrivalUntold = true;
+}
+
+void Practice::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_arrivalUntold) {
+        m_arrivalUntold = false;
         m_announcer->announce(
             tr("S'exercer. %1. %2. %3").arg(scoreText(), m_title->text(), m_statement->text()));
+    }
 }
 
 void Practice::hideEvent(QHideEvent *event) {

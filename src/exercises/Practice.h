@@ -90,6 +90,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     /// What is on screen for one answer.
@@ -142,6 +143,7 @@ private:
     QPushButton *m_next = nullptr;
     tk::Announcer *m_announcer = nullptr;
     double m_zoom = 1;
+    bool m_arrivalUntold = false; ///< shown, and not yet said
 };
 
 } // namespace exercises

@@ -3,10 +3,11 @@
 
 Orca is started first, with a speech server that writes down what it would
 say (speech_log.py). The course is opened on the page of the incomplete
-demagnetisation with the exercises above it, on the series of the
-magnetising current drawn from seed 3, whose first exercise asks for the
-current at the end of a pulse of 12 V for 8 µs in 5 mH: 19,2 mA. The
-learner, waiting each time until Orca has fallen silent:
+demagnetisation; once Orca has said it, a second start (as from the
+launcher) opens the exercises above it, on the series of the magnetising
+current drawn from seed 3, whose first exercise asks for the current at the
+end of a pulse of 12 V for 8 µs in 5 mH: 19,2 mA. The learner, waiting each
+time until Orca has fallen silent:
 
 - hears the window, the exercise, and the field that has the focus, named
   with its unit;
@@ -21,6 +22,7 @@ usage: orca_practice.py COURSE_EXECUTABLE SPEECH_LOG PAGE_NUMBER
 
 import os
 import re
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -38,21 +40,27 @@ FIELD = "Courant magnétisant à la fin de l'impulsion"
 def main():
     course, log, page = sys.argv[1], sys.argv[2], int(sys.argv[3])
     speech = Speech(log)
-    return with_orca(speech, [course, "--page", str(page), "--exercices", "--graine", "3",
-                              "--theme", "courant"],
-                     lambda process, launched: listen(Learner(speech), TITLES[page]))
+    return with_orca(speech, [course, "--page", str(page)],
+                     lambda process, launched: listen(Learner(speech), course, TITLES[page]))
 
 
-def listen(learner, title):
+def listen(learner, course, title):
     speech = learner.speech
+    if not speech.wait(re.escape(title), 30):
+        fail(f"the page «{title}» was never spoken")
+        return 1
+    learner.settle()
+    subprocess.run([course, "--exercices", "--graine", "3", "--theme", "courant"],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=20, check=False)
     if not speech.wait(re.escape(WINDOW), 30):
         fail("the exercises were never spoken")
         return 1
+    if not speech.wait(r"Exercice 1 sur 10", 15):
+        fail("the exercise was not said on arrival")
     learner.settle()
     arrival = [words(u["text"]) for u in speech.utterances()]
     expect(arrival, "arrival", re.escape(FIELD) + r".*\(mA\)",
            f"the field «{FIELD}» was not said with its unit")
-    expect(arrival, "arrival", r"Exercice 1 sur 10", "the exercise was not said")
 
     expect(learner.type("beaucoup") + learner.press("Return"), "a word",
            r"commence par un nombre", "why a word cannot be read was not said")

@@ -10,7 +10,8 @@ a projector's; the course is started at the largest scale that the zoom
 allows there (--echelle 3, which it lowers to what fits), and at 100 % and
 125 %. For each start, from the title page on, the page is changed through
 a second start (--page N, as a teacher may), then the laboratory (--labo),
-the help (F1) and the list of pages (Ctrl+G) are opened. On each screenshot:
+the exercises (--exercices), the help (F1) and the list of pages (Ctrl+G) are
+opened. On each screenshot:
 the course's grey page is whole (its size at the scale), below the panel and
 inside the screen, and stays where the first page was; each dialog, found as
 what changed on the screen (with the course's title bar, which it makes
@@ -114,7 +115,7 @@ def one_start(course, work, number, asked, scale):
             box = page_box(screenshot(work, f"{number}-page-{page:02d}"))
             if box != place:
                 fail(f"{label}: page {page} at {box}, where the title page was at {place}")
-        # The laboratory, the help and the list of pages, each on its own;
+        # The laboratory, the exercises, the help and the list of pages, each on its own;
         # the keys go to the course's window, clicked first where its page
         # has nothing to press (weston gives the keyboard back to no window
         # when a dialog closes).
@@ -126,6 +127,9 @@ def one_start(course, work, number, asked, scale):
         for what, open_it in (("the laboratory", lambda: subprocess.run(
                                   [course, "--labo"], env=env, capture_output=True, timeout=20,
                                   check=False)),
+                              ("the exercises", lambda: subprocess.run(
+                                  [course, "--exercices"], env=env, capture_output=True,
+                                  timeout=20, check=False)),
                               ("the help", lambda: (click_page(), key("F1"))),
                               ("the list of pages", lambda: (click_page(), key("ctrl+g")))):
             before = screenshot(work, f"{number}-before")
