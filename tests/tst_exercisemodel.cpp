@@ -57,6 +57,17 @@ double byHand(const Exercise &e) {
         return c.E * pulse / 2 / c.L * 1e-3 + c.m * c.m * c.E / c.R;
     case Kind::LoadOpen: // D and Dz carry i_m; the secondary's diode blocks
         return current;
+    case Kind::TriggerGate: // pulses of duty cycle 1/2: twice Igt, and the margin
+        return 2 * e.trigger.gateTrigger * (1 + e.trigger.margin);
+    case Kind::TriggerTransformer: // a pulse lasts half a period of vi
+        return e.trigger.E / (2 * e.trigger.frequency);
+    case Kind::TriggerSwitch: { // i1 rounded up to 50 mA, Ib = i1 / beta
+        const Trigger &t = e.trigger;
+        const double i1 =
+            t.m * 2 * 2 * t.gateTrigger * (1 + t.margin) + t.E / (2 * t.frequency) / (t.L * 1e-3);
+        const double rounded = std::ceil(i1 / 0.05 - 1e-9) * 0.05;
+        return (t.drive - t.baseEmitter) * t.gain / rounded;
+    }
     }
     return 0;
 }
@@ -113,6 +124,10 @@ private slots:
         row("beyond double", "1e400 A", D::Current, R::OutOfRange, 0);
         row("prefix makes it huge", "1e7 MA", D::Current, R::OutOfRange, 0);
         row("count not whole", "2,5", D::Count, R::OutOfRange, 0);
+        row("ohms, sign", "23,3 \u03a9", D::Resistance, R::None, 23.3);
+        row("kilo-ohms", "4,5 k\u03a9", D::Resistance, R::None, 4500);
+        row("ohms in letters", "4,5 kohms", D::Resistance, R::None, 4500);
+        row("amperes for ohms", "4,5 kA", D::Resistance, R::WrongUnit, 0);
     }
     void answersAreReadAsWritten() {
         QFETCH(QString, typed);
@@ -144,6 +159,9 @@ private slots:
         QTest::newRow("saturation period") << Kind::SaturationPeriod;
         QTest::newRow("load, K closed") << Kind::LoadClosed;
         QTest::newRow("load, K open") << Kind::LoadOpen;
+        QTest::newRow("trigger, gates") << Kind::TriggerGate;
+        QTest::newRow("trigger, transformer") << Kind::TriggerTransformer;
+        QTest::newRow("trigger, transistor") << Kind::TriggerSwitch;
     }
     void expectedAnswersAreTheHandsOnes() {
         QFETCH(Kind, kind);
@@ -214,9 +232,42 @@ private slots:
         QCOMPARE(check(when, when.expected * 1000).result, Check::Wrong);
     }
 
+    // The trigger's design chain, on the course's own trigger, gives the
+    // figures that the course's page of the application states: 150 mA,
+    // m = 1/2, 23,3 ohms, 300 V.µs, 18 mA (17,6), i1 = 150 + 18 = 168 mA
+    // taken as 200 mA, Rb = (10 - 1) / 0,002 = 4,5 k, Vce0 > 15 + 18 + 1 = 34 V.
+    void theCoursesTriggerGivesTheCoursesFigures() {
+        const TriggerDesign d = design(Trigger{});
+        QVERIFY(near(d.gateCurrent, 0.150, 1e-9));
+        QVERIFY(near(d.ratio, 0.5, 1e-9));
+        QVERIFY(near(d.gateResistor, 23.33, 1e-3));
+        QVERIFY(near(d.voltSeconds, 300e-6, 1e-9));
+        QVERIFY2(near(d.magnetising, 15 * 20e-6 / 17e-3, 2e-3),
+                 qPrintable(QString::number(d.magnetising)));
+        QVERIFY(near(d.primary, 0.150 + 15 * 20e-6 / 17e-3, 2e-3));
+        QVERIFY(near(d.primaryRounded, 0.200, 1e-9));
+        QVERIFY(near(d.baseResistor, 4500, 1e-9));
+        QVERIFY(near(d.switchVoltage, 34, 1e-9));
+        // Each typical mistake of the chain is told as itself.
+        for (std::uint32_t seed = 1; seed <= 20; ++seed)
+            for (Kind kind : kindsOf(Topic::Trigger)) {
+                const Exercise e = draw(kind, seed);
+                for (const Question &q : e.questions) {
+                    QCOMPARE(check(q, q.expected).result, Check::Right);
+                    for (const auto &[mistake, value] : q.mistakes) {
+                        const Check told = check(q, value);
+                        QCOMPARE(told.result, Check::Mistaken);
+                        QVERIFY(!near(value, q.expected, q.tolerance));
+                    }
+                }
+                QVERIFY(e.trigger.Vz + e.trigger.Vd >= e.trigger.E); // it demagnetises
+                QVERIFY(design(e.trigger).gateResistor > 0);
+            }
+    }
+
     // The same seed gives the same series; another gives another; a topic's
     // series asks only about it, and the whole course's about every idea
-    // from its first five exercises on.
+    // from its first exercises on, one for each.
     void aSeedGivesItsSeries() {
         const auto values = [](const std::vector<Exercise> &s) {
             std::vector<double> all;
@@ -230,7 +281,7 @@ private slots:
         for (const Exercise &e : series(Topic::Demagnetisation, 6, 1))
             QCOMPARE(int(topicOf(e.kind)), int(Topic::Demagnetisation));
         std::vector<Topic> seen;
-        for (const Exercise &e : series(std::nullopt, 5, 9))
+        for (const Exercise &e : series(std::nullopt, int(Topics.size()), 9))
             if (std::find(seen.begin(), seen.end(), topicOf(e.kind)) == seen.end())
                 seen.push_back(topicOf(e.kind));
         QCOMPARE(seen.size(), Topics.size());

@@ -73,6 +73,8 @@ private slots:
         QTest::newRow("volt-microseconds") << int(Dimension::VoltTime) << 330e-6 << u"330 V.µs"_s;
         QTest::newRow("microjoules") << int(Dimension::Energy) << 5e-6 << u"5,00 µJ"_s;
         QTest::newRow("volts") << int(Dimension::Voltage) << 14.0 << u"14,0 V"_s;
+        QTest::newRow("ohms") << int(Dimension::Resistance) << 70.0 / 3 << u"23,3 Ω"_s;
+        QTest::newRow("kilo-ohms") << int(Dimension::Resistance) << 4500.0 << u"4,50 kΩ"_s;
         QTest::newRow("ratio") << int(Dimension::Ratio) << 1.0 / 3 << u"0,333"_s;
         QTest::newRow("count") << int(Dimension::Count) << 3.0 << u"3"_s;
     }
@@ -91,6 +93,7 @@ private slots:
     // Every kind says its circuit, asks each answer, and works it out step
     // by step down to the expected value; the course's own pulse by hand.
     void eachKindIsStatedAndWorkedOut() {
+        static const QRegularExpression Unfilled(u"%\\d"_s);
         for (Topic topic : Topics)
             for (Kind kind : kindsOf(topic))
                 for (std::uint32_t seed = 1; seed <= 5; ++seed) {
@@ -98,14 +101,15 @@ private slots:
                     const QString where = texts::title(kind) + u", seed "_s + QString::number(seed);
                     QVERIFY2(!texts::title(kind).isEmpty(), qPrintable(where));
                     QVERIFY2(texts::statement(e).size() > 60, qPrintable(where));
-                    QVERIFY2(!texts::statement(e).contains(u'%'), qPrintable(where));
+                    // every place filled ("50 %" is a margin, not a place)
+                    QVERIFY2(!texts::statement(e).contains(Unfilled), qPrintable(where));
                     QVERIFY2(!texts::hint(e, 0).isEmpty(), qPrintable(where));
                     for (std::size_t q = 0; q < e.questions.size(); ++q) {
                         QVERIFY2(!texts::asked(e, q).isEmpty(), qPrintable(where));
                         const QStringList steps = texts::solution(e, q);
                         QVERIFY2(!steps.isEmpty(), qPrintable(where));
                         for (const QString &step : steps)
-                            QVERIFY2(!step.contains(u'%'), qPrintable(step));
+                            QVERIFY2(!step.contains(Unfilled), qPrintable(step));
                         const QString answer =
                             texts::shown(e.questions[q].expected, e.questions[q]);
                         if (!e.questions[q].yesNo)

@@ -53,6 +53,8 @@ QString typed(double si, Dimension dimension) {
         return number + u" J"_s;
     case Dimension::VoltTime:
         return number + u" V.s"_s;
+    case Dimension::Resistance:
+        return number + u" ohms"_s;
     case Dimension::Ratio:
     case Dimension::Count:
         return number;
@@ -198,6 +200,19 @@ private slots:
         QVERIFY(practice->feedbackText().startsWith(u"La solution"_s));
         QCOMPARE(practice->scoreText(), u"0 réussis sur 2"_s);
         QVERIFY(!practice->findChild<QPushButton *>(u"Verifier"_s)->isEnabled());
+    }
+
+    // Tab goes as the window reads: from the last answer to "Vérifier",
+    // though the answers' fields are made after the buttons.
+    void tabGoesAsTheWindowReads() {
+        Lesson lesson;
+        exercises::Practice *practice = openOn(lesson, 1, exercises::Topic::Trigger);
+        QVERIFY(practice);
+        QCOMPARE(practice->exercise().questions.size(), std::size_t(3));
+        QLineEdit *last = practice->field(2);
+        last->setFocus();
+        QTest::keyClick(last, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), practice->findChild<QPushButton *>(u"Verifier"_s));
     }
 
     // Ctrl+E from a page in the middle of its animation, and the page given

@@ -77,7 +77,8 @@ private slots:
         row("a seed too large", {"--graine", "4294967296"}, Action::Error,
             "graine « 4294967296 » impossible : donnez un entier de 0 à 4294967295");
         row("an unknown theme", {"--theme", "flux"}, Action::Error,
-            "thème inconnu « flux » : donnez produit, courant, demagnetisation, rapport, charge");
+            "thème inconnu « flux » : donnez produit, courant, demagnetisation, rapport, charge, "
+            "declencheur");
         row("no exercise", {"--nombre", "0"}, Action::Error,
             "nombre d'exercices « 0 » impossible : de 1 à 30");
         row("too many exercises", {"--nombre", "31"}, Action::Error,

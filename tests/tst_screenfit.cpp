@@ -142,9 +142,9 @@ private slots:
             QVERIFY(window && QTest::qWaitForWindowExposed(window));
             shownZoom = lesson.classroom->laboratory()->shownZoom();
         } else {
-            // The exercise with the most to read: a statement, three answers.
-            lesson.classroom->openPractice(
-                app::Classroom::NewSeries{exercises::Topic::DutyCycle, 1});
+            // The exercise with the most to read: a long statement, three
+            // answers, a wide schematic below.
+            lesson.classroom->openPractice(app::Classroom::NewSeries{exercises::Topic::Trigger, 1});
             window = lesson.classroom->practice();
             QVERIFY(window && QTest::qWaitForWindowExposed(window));
             shownZoom = lesson.classroom->practice()->shownZoom();

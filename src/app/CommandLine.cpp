@@ -80,12 +80,13 @@ CommandLine caseFrom(const QString &path) {
 }
 
 // The exercises' themes as a teacher names them, in the order of the course.
-constexpr std::array<std::pair<const char *, exercises::Topic>, 5> Themes{{
+constexpr std::array<std::pair<const char *, exercises::Topic>, 6> Themes{{
     {"produit", exercises::Topic::VoltSeconds},
     {"courant", exercises::Topic::MagnetisingCurrent},
     {"demagnetisation", exercises::Topic::Demagnetisation},
     {"rapport", exercises::Topic::DutyCycle},
     {"charge", exercises::Topic::Load},
+    {"declencheur", exercises::Topic::Trigger},
 }};
 
 QString themeList() {

@@ -93,6 +93,15 @@ QString formulaCurrent(const Exercise &e, const QString &result = {}) {
              result.isEmpty() ? amperes(pulseCurrent(e)) : result);
 }
 
+QString ohms(double R) {
+    return R >= 1000 ? three(R / 1000) + Blank + QStringLiteral("kΩ")
+                     : three(R) + Blank + QStringLiteral("Ω");
+}
+
+QString percent(double fraction) {
+    return QLocale().toString(fraction * 100, 'g', 3) + Blank + QStringLiteral("%");
+}
+
 } // namespace
 
 QString title(Kind kind) {
@@ -119,6 +128,12 @@ QString title(Kind kind) {
         return Texts::tr("Courant primaire en charge, K fermé");
     case Kind::LoadOpen:
         return Texts::tr("Courant primaire en charge, K ouvert");
+    case Kind::TriggerGate:
+        return Texts::tr("Le déclencheur : les gâchettes");
+    case Kind::TriggerTransformer:
+        return Texts::tr("Le déclencheur : le transformateur");
+    case Kind::TriggerSwitch:
+        return Texts::tr("Le déclencheur : le transistor H");
     }
     return {};
 }
@@ -135,6 +150,8 @@ QString topicName(Topic topic) {
         return Texts::tr("Le rapport cyclique");
     case Topic::Load:
         return Texts::tr("Le fonctionnement en charge");
+    case Topic::Trigger:
+        return Texts::tr("Le déclencheur de l'application");
     }
     return {};
 }
@@ -194,6 +211,37 @@ QString statement(const Exercise &e) {
                          "courant magnétisant vaut i_m = %2 et le secondaire débite i2 = %3. "
                          "Quand K s'ouvre, D et Dz (Vd + Vz = %4) démagnétisent le noyau.")
             .arg(given(c.m, ""), amperes(e.magnetising), amperes(e.secondary), volts(c.Vd + c.Vz));
+    case Kind::TriggerGate: {
+        const Trigger &t = e.trigger;
+        return Texts::tr("Le déclencheur de l'application amorce deux thyristors par un "
+                         "transformateur d'impulsions à deux secondaires, alimenté sous E = %1. "
+                         "Le courant de gâchette continu qui garantit l'amorçage est "
+                         "Igt(max) = %2, sous Vgt(max) = %3 ; les impulsions ont un rapport "
+                         "cyclique de 1/2, et l'on prend une marge de sécurité de %4. Chaque "
+                         "secondaire doit donner v2 = %5 ; la diode Dg en série avec la "
+                         "gâchette fait chuter %6.")
+            .arg(volts(t.E), amperes(t.gateTrigger), volts(t.gateVoltage), percent(t.margin),
+                 volts(t.m * t.E), volts(t.gateDiode));
+    }
+    case Kind::TriggerTransformer: {
+        const Trigger &t = e.trigger;
+        return Texts::tr("Le transformateur du déclencheur est alimenté sous E = %1 au rythme "
+                         "d'un signal vi de fréquence %2 et de rapport cyclique 1/2. Son "
+                         "inductance magnétisante est L = %3 ; chacun de ses deux secondaires, "
+                         "de rapport m = %4, débite %5 dans la gâchette d'un thyristor.")
+            .arg(volts(t.E), given(t.frequency / 1000, "kHz"), given(t.L, "mH"), given(t.m, ""),
+                 amperes(design(t).gateCurrent));
+    }
+    case Kind::TriggerSwitch: {
+        const Trigger &t = e.trigger;
+        return Texts::tr("Le transistor H commute le primaire du transformateur, alimenté sous "
+                         "E = %1. Le courant primaire, arrondi par marge de sécurité, est de "
+                         "%2 ; H a un gain d'au moins %3 et Vbe(sat) = %4, et vi a une "
+                         "amplitude de %5. Quand H se bloque, D (Vd = %6) et Dz (Vz = %7) "
+                         "démagnétisent le noyau.")
+            .arg(volts(t.E), amperes(design(t).primaryRounded), given(t.gain, ""),
+                 volts(t.baseEmitter), volts(t.drive), volts(t.Vd), volts(t.Vz));
+    }
     }
     return {};
 }
@@ -215,6 +263,10 @@ art::Picture schematic(Kind kind) {
     case Kind::LoadClosed:
     case Kind::LoadOpen:
         return art::Picture::LoadCircuit;
+    case Kind::TriggerGate:
+    case Kind::TriggerTransformer:
+    case Kind::TriggerSwitch:
+        return art::Picture::TriggerCircuit;
     }
     return art::Picture::ZenKo;
 }
@@ -247,6 +299,26 @@ QString askedWords(const Exercise &e, std::size_t index) {
         return Texts::tr("Courant i1 au primaire");
     case Kind::LoadOpen:
         return Texts::tr("Courant i1 au primaire juste après l'ouverture de K");
+    case Kind::TriggerGate: {
+        const char *const asked[] = {
+            QT_TRANSLATE_NOOP("exercises::Exercise",
+                              "Amplitude du courant de gâchette de chaque thyristor"),
+            QT_TRANSLATE_NOOP("exercises::Exercise", "Rapport de transformation m = n2 / n1"),
+            QT_TRANSLATE_NOOP("exercises::Exercise",
+                              "Résistance Rg en série avec chaque gâchette")};
+        return Texts::tr(asked[std::min<std::size_t>(index, 2)]);
+    }
+    case Kind::TriggerTransformer: {
+        const char *const asked[] = {
+            QT_TRANSLATE_NOOP("exercises::Exercise",
+                              "Produit E × t que le transformateur doit supporter"),
+            QT_TRANSLATE_NOOP("exercises::Exercise", "Courant magnétisant maximal"),
+            QT_TRANSLATE_NOOP("exercises::Exercise", "Courant primaire i1, K fermé")};
+        return Texts::tr(asked[std::min<std::size_t>(index, 2)]);
+    }
+    case Kind::TriggerSwitch:
+        return index == 0 ? Texts::tr("Plus grande résistance de base Rb qui sature H")
+                          : Texts::tr("Tension que H doit supporter quand il se bloque");
     }
     return {};
 }
@@ -265,6 +337,8 @@ QString unit(Dimension dimension) {
         return QStringLiteral("µJ");
     case Dimension::VoltTime:
         return QStringLiteral("V.µs");
+    case Dimension::Resistance:
+        return QStringLiteral("Ω");
     case Dimension::Ratio:
     case Dimension::Count:
         break;
@@ -300,6 +374,8 @@ QString shown(double value, const Question &question) {
         return prefixed(value, "J", true, true);
     case Dimension::VoltTime:
         return three(value * 1e6) + Blank + QStringLiteral("V.µs");
+    case Dimension::Resistance:
+        return ohms(value);
     case Dimension::Ratio:
         return three(value);
     case Dimension::Count:
@@ -331,6 +407,10 @@ QString unreadable(Reading::Fault fault, Dimension dimension) {
     case Dimension::VoltTime:
         example = Texts::tr("« 330 V.µs »");
         what = Texts::tr("un produit E × t, en V.µs");
+        break;
+    case Dimension::Resistance:
+        example = Texts::tr("« 22 Ω » ou « 4,7 kΩ »");
+        what = Texts::tr("une résistance, en Ω ou kΩ (ou « ohms »)");
         break;
     case Dimension::Ratio:
         example = Texts::tr("« 0,33 » ou « 33 % »");
@@ -389,6 +469,25 @@ QString mistaken(Mistake mistake) {
     case Mistake::ClosedForOpen:
         return Texts::tr("C'est le courant quand K est fermé : à l'ouverture, la diode du "
                          "secondaire se bloque et la charge ne débite plus.");
+    case Mistake::DutyForgotten:
+        return Texts::tr("Les impulsions ne durent que la moitié du temps : pour apporter "
+                         "Igt en moyenne, leur amplitude doit valoir 2 × Igt.");
+    case Mistake::MarginForgotten:
+        return Texts::tr("Il manque la marge de sécurité.");
+    case Mistake::DropForgotten:
+        return Texts::tr("Il manque une chute de tension dans la maille : celle d'une diode.");
+    case Mistake::MagnetisingForgotten:
+        return Texts::tr("Il manque le courant magnétisant : le primaire le fournit en plus du "
+                         "courant des secondaires ramené au primaire.");
+    case Mistake::OneSecondary:
+        return Texts::tr("Vous avez compté un seul secondaire : le transformateur en a deux, "
+                         "un par thyristor.");
+    case Mistake::GainForgotten:
+        return Texts::tr("Vous avez pris le courant du collecteur pour celui de la base : "
+                         "Ib = i1 / β.");
+    case Mistake::ZenerForgotten:
+        return Texts::tr("Il manque Vz : à l'ouverture, le primaire porte −(Vd + Vz), qui "
+                         "s'ajoute à E aux bornes de H.");
     }
     return {};
 }
@@ -429,9 +528,83 @@ QString hint(const Exercise &e, std::size_t index) {
     case Kind::LoadOpen:
         return Texts::tr("À l'ouverture, que devient le courant du secondaire ? Et le courant "
                          "magnétisant ?");
+    case Kind::TriggerGate:
+        switch (index) {
+        case 0:
+            return Texts::tr("Igt(max) est un courant continu ; les impulsions ne durent que la "
+                             "moitié du temps. Puis ajoutez la marge.");
+        case 1:
+            return Texts::tr("m = n2 / n1 = v2 / v1, et v1 = E quand H conduit.");
+        default:
+            return Texts::tr("Dans la maille du secondaire : v2 = Rg × Ig + V_Dg + Vgt.");
+        }
+    case Kind::TriggerTransformer:
+        switch (index) {
+        case 0:
+            return Texts::tr("Une impulsion dure la moitié de la période de vi : t = 1 / (2 f).");
+        case 1:
+            return Texts::tr("Sous E constante, le courant magnétisant croît en ligne droite "
+                             "pendant l'impulsion : i_m = E × t / L.");
+        default:
+            return Texts::tr("Le primaire fournit le courant magnétisant et les courants des "
+                             "deux secondaires, ramenés au primaire par m.");
+        }
+    case Kind::TriggerSwitch:
+        return index == 0 ? Texts::tr("H doit rester saturé : Ib ≥ i1 / β, et "
+                                      "Ib = (vi − Vbe) / Rb.")
+                          : Texts::tr("Quand H se bloque, D et Dz démagnétisent le noyau : le "
+                                      "primaire porte −(Vd + Vz).");
     }
     return {};
 }
+
+namespace {
+
+// The worked solution of the trigger's answer \a index, ending on \a answer.
+QStringList triggerSolution(const Exercise &e, std::size_t index, const QString &answer) {
+    const Trigger &t = e.trigger;
+    const TriggerDesign d = design(t);
+    const QString pulse = microseconds(1e6 / (2 * t.frequency));
+    switch (e.kind) {
+    case Kind::TriggerGate:
+        if (index == 0)
+            return {Texts::tr("Les impulsions durent la moitié du temps : leur amplitude doit "
+                              "valoir 2 × Igt(max) = 2 × %1 = %2.")
+                        .arg(amperes(t.gateTrigger), amperes(2 * t.gateTrigger)),
+                    Texts::tr("Avec la marge de %1 : Ig = %2 × (1 + %3) = %4")
+                        .arg(percent(t.margin), amperes(2 * t.gateTrigger),
+                             QLocale().toString(t.margin), answer)};
+        if (index == 1)
+            return {Texts::tr("m = v2 / v1 = v2 / E = %1 / %2 = %3")
+                        .arg(volts(d.secondaryVoltage), volts(t.E), answer)};
+        return {Texts::tr("Rg = (v2 − Vgt − V_Dg) / Ig = (%1 − %2 − %3) / %4 = %5")
+                    .arg(volts(d.secondaryVoltage), volts(t.gateVoltage), volts(t.gateDiode),
+                         amperes(d.gateCurrent), answer)};
+    case Kind::TriggerTransformer:
+        if (index == 0)
+            return {Texts::tr("Une impulsion dure t = 1 / (2 f) = 1 / (2 × %1) = %2.")
+                        .arg(given(t.frequency / 1000, "kHz"), pulse),
+                    Texts::tr("E × t = %1 × %2 = %3").arg(volts(t.E), pulse, answer)};
+        if (index == 1)
+            return {Texts::tr("i_m = E × t / L = %1 × %2 / %3 = %4")
+                        .arg(volts(t.E), pulse, given(t.L, "mH"), answer)};
+        return {Texts::tr("i1 = m × 2 × Ig + i_m = %1 × 2 × %2 + %3 = %4")
+                    .arg(given(t.m, ""), amperes(d.gateCurrent), amperes(d.magnetising), answer)};
+    default: // Kind::TriggerSwitch
+        if (index == 0)
+            return {Texts::tr("H reste saturé si Ib ≥ i1 / β = %1 / %2 = %3.")
+                        .arg(amperes(d.primaryRounded), given(t.gain, ""),
+                             amperes(d.primaryRounded / t.gain)),
+                    Texts::tr("Rb = (vi − Vbe) / Ib = (%1 − %2) / %3 = %4")
+                        .arg(volts(t.drive), volts(t.baseEmitter),
+                             amperes(d.primaryRounded / t.gain), answer)};
+        return {Texts::tr("Quand H se bloque, le primaire porte −(Vd + Vz) : H supporte "
+                          "E + Vz + Vd = %1 + %2 + %3 = %4")
+                    .arg(volts(t.E), volts(t.Vz), volts(t.Vd), answer)};
+    }
+}
+
+} // namespace
 
 QStringList solution(const Exercise &e, std::size_t index) {
     const lab::Circuit &c = e.circuit;
@@ -503,6 +676,10 @@ QStringList solution(const Exercise &e, std::size_t index) {
                 Texts::tr("Le courant magnétisant continue dans le primaire, par D et Dz : "
                           "i1 = i_m = %1")
                     .arg(answer)};
+    case Kind::TriggerGate:
+    case Kind::TriggerTransformer:
+    case Kind::TriggerSwitch:
+        return triggerSolution(e, index, answer);
     }
     return {};
 }

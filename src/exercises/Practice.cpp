@@ -41,6 +41,15 @@ constexpr int FieldWidth = 200;
 // The widest the schematic is drawn, at 100 %.
 constexpr int SchematicWidth = 380;
 
+// How much larger than its own size a wide schematic is drawn, at 100 %.
+constexpr double WideScale = 1.4;
+
+// Whether \a picture is too wide for the column beside the exercise's text.
+bool isWide(art::Picture picture) {
+    const QSize natural = art::size(picture);
+    return natural.width() > 3 * natural.height();
+}
+
 QString paragraphs(const QStringList &list) {
     QString html;
     for (const QString &each : list)
@@ -113,7 +122,7 @@ void Practice::build() {
     layout->addWidget(m_title);
 
     // The exercise: its circuit in words and its answers; its schematic beside.
-    auto *exerciseRow = new QHBoxLayout;
+    auto *exerciseRow = m_exerciseRow = new QHBoxLayout;
     auto *left = new QVBoxLayout;
     m_statement = new QLabel;
     m_statement->setObjectName(QStringLiteral("Enonce"));
@@ -136,6 +145,10 @@ void Practice::build() {
     m_schematic = new lab::Schematic;
     exerciseRow->addWidget(m_schematic, 2, Qt::AlignTop);
     layout->addLayout(exerciseRow);
+    // A wide schematic (the application's trigger) goes below, across the window.
+    m_wideRow = new QHBoxLayout;
+    m_wideRow->addStretch(0); // what the schematic leaves, on its right
+    layout->addLayout(m_wideRow);
 
     auto *actions = new QHBoxLayout;
     m_check = button(QStringLiteral("Verifier"), tr("&Vérifier"), [this] { checkAnswers(); });
@@ -210,6 +223,14 @@ void Practice::showExercise() {
                          .arg(texts::title(e.kind)));
     m_statement->setText(texts::statement(e));
     m_schematic->setPicture(texts::schematic(e.kind));
+    const bool wide = isWide(m_schematic->picture());
+    if (wide != (m_wideRow->indexOf(m_schematic) >= 0)) {
+        (wide ? m_exerciseRow : m_wideRow)->removeWidget(m_schematic);
+        if (wide)
+            m_wideRow->insertWidget(0, m_schematic, 1); // its stretch, before the row's
+        else
+            m_exerciseRow->addWidget(m_schematic, 2, Qt::AlignTop);
+    }
 
     // A row for each answer: what it is with its unit, and the field or yes and no.
     qDeleteAll(m_answers->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
@@ -248,7 +269,8 @@ void Practice::showExercise() {
             row.asked->setBuddy(row.field);
             connect(row.field, &QLineEdit::returnPressed, this, &Practice::checkAnswers);
             m_answerGrid->addWidget(row.field, line + 1, 0);
-            tolerances << texts::tolerance(q);
+            if (const QString tolerance = texts::tolerance(q); !tolerance.isEmpty())
+                tolerances << tolerance;
         }
         row.message = new QLabel;
         row.message->setObjectName(QStringLiteral("Message%1").arg(i + 1));
@@ -269,9 +291,28 @@ void Practice::showExercise() {
     m_hint->setEnabled(true);
     m_solution->setEnabled(true);
     showScore();
+    orderTabs();
     applyAppearance();
     if (!m_rows.isEmpty())
         m_rows.first().asked->buddy()->setFocus(Qt::TabFocusReason);
+}
+
+void Practice::orderTabs() {
+    // As the window reads: the series, the answers, the buttons, the feedback
+    // (the answers' fields are made after the buttons, with each exercise).
+    QList<QWidget *> order{m_topics, findChild<QPushButton *>(QStringLiteral("NouvelleSerie"))};
+    for (const Row &row : std::as_const(m_rows)) {
+        if (row.field)
+            order << row.field;
+        else
+            for (QAbstractButton *choice : row.yesNo->buttons())
+                order << choice;
+    }
+    for (const char *name : {"Verifier", "Indice", "Solution", "VoirLabo", "Suivant", "Fermer"})
+        order << findChild<QPushButton *>(QString::fromLatin1(name));
+    order << m_feedback;
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
 }
 
 QLineEdit *Practice::field(int index) const {
@@ -500,7 +541,9 @@ void Practice::setTextScale(double zoom) {
     bold.setBold(true);
     m_title->setFont(bold);
     m_score->setFont(bold);
-    m_schematic->setMaximumWidth(int(SchematicWidth * zoom));
+    const QSize natural = art::size(m_schematic->picture());
+    m_schematic->setMaximumWidth(int(
+        (isWide(m_schematic->picture()) ? WideScale * natural.width() : SchematicWidth) * zoom));
     m_answerGrid->setColumnMinimumWidth(0, int(FieldWidth * zoom));
     for (QComboBox *box : findChildren<QComboBox *>()) {
         QEvent restyled(QEvent::StyleChange);

@@ -12,6 +12,7 @@
 class QButtonGroup;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -106,6 +107,8 @@ private:
     void build();
     /// Shows the exercise at the series' position, its fields empty.
     void showExercise();
+    /// The keyboard's order through the window, the exercise's answers included.
+    void orderTabs();
     /// The series drawn again from the progress' topic and seed.
     void drawSeries();
     /// The exercise is counted once: done, and right if \a right.
@@ -133,6 +136,8 @@ private:
     lab::Schematic *m_schematic = nullptr;
     QWidget *m_answers = nullptr;
     QGridLayout *m_answerGrid = nullptr;
+    QHBoxLayout *m_exerciseRow = nullptr; ///< the exercise's text, and its schematic beside
+    QHBoxLayout *m_wideRow = nullptr;     ///< or below it, when it is wide
     QLabel *m_tolerance = nullptr;
     QLabel *m_feedback = nullptr;
     QStringList m_said; ///< what the feedback says, paragraph by paragraph

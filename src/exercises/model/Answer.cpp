@@ -88,7 +88,7 @@ std::optional<std::pair<double, std::size_t>> leadingNumber(const std::string &t
 }
 
 // What a unit's symbol measures, for the ones a learner may write.
-enum class Kind { Voltage, Current, Time, Energy, VoltTime, Other };
+enum class Kind { Voltage, Current, Time, Energy, VoltTime, Resistance, Other };
 
 struct Unit {
     Kind kind;
@@ -132,14 +132,17 @@ std::optional<Unit> unitOf(std::string_view text) {
                 return Unit{Kind::VoltTime, *volts * *seconds};
         }
     }
-    static const std::array<std::pair<std::string_view, Kind>, 10> symbols{{
+    static const std::array<std::pair<std::string_view, Kind>, 13> symbols{{
         {"V", Kind::Voltage},
         {"A", Kind::Current},
         {"s", Kind::Time},
         {"J", Kind::Energy},
-        {"\u03a9", Kind::Other}, // ohm
-        {"\u2126", Kind::Other}, // ohm sign
-        {"ohm", Kind::Other},
+        {"\u03a9", Kind::Resistance}, // ohm
+        {"\u2126", Kind::Resistance}, // ohm sign
+        {"ohm", Kind::Resistance},
+        {"ohms", Kind::Resistance},
+        {"Ohm", Kind::Resistance},
+        {"Ohms", Kind::Resistance},
         {"H", Kind::Other},
         {"Hz", Kind::Other},
         {"W", Kind::Other},
@@ -162,6 +165,8 @@ Kind kindOf(Dimension dimension) {
         return Kind::Energy;
     case Dimension::VoltTime:
         return Kind::VoltTime;
+    case Dimension::Resistance:
+        return Kind::Resistance;
     case Dimension::Ratio:
     case Dimension::Count:
         break;

@@ -5,12 +5,12 @@
 namespace exercises {
 
 /// \brief What an answer measures, and so the units it may be written in:
-/// volts, amperes, seconds, joules, volt-seconds, or a bare number (a ratio,
-/// which may be written in %, or a count).
-enum class Dimension { Voltage, Current, Time, Energy, VoltTime, Ratio, Count };
+/// volts, amperes, seconds, joules, volt-seconds, ohms, or a bare number (a
+/// ratio, which may be written in %, or a count).
+enum class Dimension { Voltage, Current, Time, Energy, VoltTime, Resistance, Ratio, Count };
 
 /// \brief A typed answer read as a number in the dimension's SI unit (V, A,
-/// s, J, V·s; a ratio as a fraction), or why it could not be read. A fault
+/// s, J, V·s, Ω; a ratio as a fraction), or why it could not be read. A fault
 /// is never a wrong answer: the learner is asked to write it again.
 struct Reading {
     enum Fault {

@@ -25,6 +25,18 @@ constexpr std::array Thresholds{0.7, 1.0};
 constexpr std::array Zeners{5.0, 10.0, 12.0, 15.0, 18.0, 24.0};
 constexpr std::array TurnsRatios{0.5, 2.0};
 constexpr std::array Loads{100.0, 220.0, 470.0};
+// The application's trigger: the turns ratios, the thyristors' gates, the
+// pulse train, the Zener diode. Its supply stays the course's 15 V, which
+// its schematic shows.
+constexpr std::array TriggerRatios{0.5, 1.0};
+constexpr std::array GateCurrents{0.02, 0.03, 0.05};
+constexpr std::array GateVoltages{1.5, 2.0, 3.0};
+constexpr std::array Margins{0.25, 0.5};
+constexpr std::array Frequencies{10e3, 20e3, 25e3};
+constexpr std::array TriggerInductances{10.0, 17.0, 22.0};
+constexpr std::array TriggerZeners{18.0, 24.0, 27.0, 33.0};
+constexpr std::array Drives{5.0, 10.0};
+constexpr std::array Gains{50.0, 100.0};
 
 // Picks from lists with a generator whose sequence the standard fixes, so
 // that a seed gives the same exercise everywhere.
@@ -100,7 +112,7 @@ void drawPulse(lab::Circuit &c, Picker &pick) {
 
 // An exercise of \a kind about a pulse drawn by \a pick.
 Exercise pulsed(Kind kind, Picker &pick) {
-    Exercise e{kind, plain(), 0, 0, 0, {}};
+    Exercise e{kind, plain(), 0, 0, 0, {}, {}};
     drawPulse(e.circuit, pick);
     e.pulse = e.circuit.alpha * e.circuit.T;
     return e;
@@ -195,7 +207,7 @@ Exercise largestDutyCycle(Picker &pick) {
 }
 
 Exercise saturationPeriod(Picker &pick) {
-    Exercise e{Kind::SaturationPeriod, plain(), 0, 0, 0, {}};
+    Exercise e{Kind::SaturationPeriod, plain(), 0, 0, 0, {}, {}};
     lab::Circuit &c = e.circuit;
     c.alpha = 0.5;
     c.Vd = 1;
@@ -265,7 +277,94 @@ Exercise load(Kind kind, Picker &pick) {
     return e;
 }
 
+// A trigger drawn by \a pick: round values, and a Zener diode that
+// demagnetises within the half-period (Vz > E).
+Trigger drawTrigger(Picker &pick) {
+    Trigger t;
+    t.m = pick.from(TriggerRatios);
+    t.gateTrigger = pick.from(GateCurrents);
+    t.gateVoltage = pick.from(GateVoltages);
+    t.margin = pick.from(Margins);
+    t.frequency = pick.from(Frequencies);
+    t.L = pick.from(TriggerInductances);
+    t.Vz = pick.from(TriggerZeners);
+    t.drive = pick.from(Drives);
+    t.gain = pick.from(Gains);
+    return t;
+}
+
+// The transformer of \a t as the laboratory has it: one pulse of half the
+// period of vi.
+lab::Circuit triggerCircuit(const Trigger &t) {
+    lab::Circuit c = plain();
+    c.E = t.E;
+    c.T = 1e6 / t.frequency;
+    c.alpha = 0.5;
+    c.L = t.L;
+    c.m = t.m;
+    c.Vd = t.Vd;
+    c.Vz = t.Vz;
+    c.demag = lab::Demagnetisation::DiodeZener;
+    return c;
+}
+
+Exercise trigger(Kind kind, const Trigger &t) {
+    Exercise e{kind, triggerCircuit(t), 0, 0, 0, t, {}};
+    e.pulse = e.circuit.alpha * e.circuit.T;
+    const TriggerDesign d = design(t);
+    const double flowing = t.thyristors * d.gateCurrent; // in the secondaries
+    switch (kind) {
+    case Kind::TriggerGate:
+        e.questions = {
+            asking(Dimension::Current, d.gateCurrent,
+                   {{Mistake::DutyForgotten, t.gateTrigger * (1 + t.margin)},
+                    {Mistake::MarginForgotten, 2 * t.gateTrigger}}),
+            asking(Dimension::Ratio, d.ratio, {{Mistake::RatioInverted, 1 / d.ratio}}),
+            asking(Dimension::Resistance, d.gateResistor,
+                   {{Mistake::DropForgotten, (d.secondaryVoltage - t.gateVoltage) / d.gateCurrent},
+                    {Mistake::MarginForgotten,
+                     (d.secondaryVoltage - t.gateVoltage - t.gateDiode) / (2 * t.gateTrigger)}})};
+        break;
+    case Kind::TriggerTransformer:
+        e.questions = {asking(Dimension::VoltTime, d.voltSeconds,
+                              {{Mistake::PeriodForPulse, t.E / t.frequency}}),
+                       asking(Dimension::Current, d.magnetising,
+                              {{Mistake::PeriodForPulse, t.E / t.frequency / (t.L * Milli)}}),
+                       asking(Dimension::Current, d.primary,
+                              {{Mistake::MagnetisingForgotten, t.m * flowing},
+                               {Mistake::OneSecondary, t.m * d.gateCurrent + d.magnetising},
+                               {Mistake::RatioInverted, flowing / t.m + d.magnetising}})};
+        break;
+    default: // Kind::TriggerSwitch
+        e.questions = {
+            asking(Dimension::Resistance, d.baseResistor,
+                   {{Mistake::GainForgotten, d.baseResistor / t.gain}}),
+            asking(Dimension::Voltage, d.switchVoltage,
+                   {{Mistake::ZenerForgotten, t.E + t.Vd}, {Mistake::DropForgotten, t.E + t.Vz}})};
+        break;
+    }
+    return e;
+}
+
 } // namespace
+
+TriggerDesign design(const Trigger &t) {
+    TriggerDesign d;
+    // Pulses of duty cycle 1/2 need twice the steady current Igt to bring
+    // as much on average, and the margin on top.
+    d.gateCurrent = 2 * t.gateTrigger * (1 + t.margin);
+    d.ratio = t.m;
+    d.secondaryVoltage = t.m * t.E;
+    d.gateResistor = (d.secondaryVoltage - t.gateVoltage - t.gateDiode) / d.gateCurrent;
+    d.voltSeconds = t.E / (2 * t.frequency);
+    const lab::Simulation simulation(triggerCircuit(t));
+    d.magnetising = simulation.figures().peakMagnetising;
+    d.primary = t.m * t.thyristors * d.gateCurrent + d.magnetising;
+    d.primaryRounded = std::ceil(d.primary / t.primaryStep - 1e-9) * t.primaryStep;
+    d.baseResistor = (t.drive - t.baseEmitter) * t.gain / d.primaryRounded;
+    d.switchVoltage = t.E + t.Vz + t.Vd;
+    return d;
+}
 
 std::vector<Kind> kindsOf(Topic topic) {
     switch (topic) {
@@ -279,6 +378,8 @@ std::vector<Kind> kindsOf(Topic topic) {
         return {Kind::SmallestZener, Kind::LargestDutyCycle, Kind::SaturationPeriod};
     case Topic::Load:
         return {Kind::LoadClosed, Kind::LoadOpen};
+    case Topic::Trigger:
+        return {Kind::TriggerGate, Kind::TriggerTransformer, Kind::TriggerSwitch};
     }
     return {};
 }
@@ -313,6 +414,10 @@ Exercise draw(Kind kind, std::uint32_t seed) {
     case Kind::LoadClosed:
     case Kind::LoadOpen:
         return load(kind, pick);
+    case Kind::TriggerGate:
+    case Kind::TriggerTransformer:
+    case Kind::TriggerSwitch:
+        return trigger(kind, drawTrigger(pick));
     }
     return pulseProduct(pick);
 }

@@ -11,9 +11,13 @@
 namespace exercises {
 
 /// The ideas of the course that the exercises ask about.
-enum class Topic { VoltSeconds, MagnetisingCurrent, Demagnetisation, DutyCycle, Load };
-inline constexpr std::array Topics{Topic::VoltSeconds, Topic::MagnetisingCurrent,
-                                   Topic::Demagnetisation, Topic::DutyCycle, Topic::Load};
+enum class Topic { VoltSeconds, MagnetisingCurrent, Demagnetisation, DutyCycle, Load, Trigger };
+inline constexpr std::array Topics{Topic::VoltSeconds,
+                                   Topic::MagnetisingCurrent,
+                                   Topic::Demagnetisation,
+                                   Topic::DutyCycle,
+                                   Topic::Load,
+                                   Topic::Trigger};
 
 /// The kinds of exercise, each about one idea of the course.
 enum class Kind {
@@ -28,6 +32,9 @@ enum class Kind {
     SaturationPeriod,   ///< the period at which an incomplete demagnetisation saturates
     LoadClosed,         ///< i1 from i_m, m and i2 while K is closed
     LoadOpen,           ///< i1 while K is open, under load
+    TriggerGate,        ///< the application: gate current with its margin, m, Rg
+    TriggerTransformer, ///< the application: E × t needed, i_m, i1
+    TriggerSwitch,      ///< the application: Rb, the voltage that H withstands
 };
 
 /// The kinds of exercise about \a topic.
@@ -37,15 +44,60 @@ Topic topicOf(Kind kind);
 /// \brief A mistake a learner typically makes, which a wrong answer may
 /// match: the answer is then told which.
 enum class Mistake {
-    PowerOfTen,     ///< off by 10^3, 10^6 or 10^9: µs taken for s, mA for A...
-    VdAlone,        ///< Vd alone where Vd + Vz was needed
-    VdForgotten,    ///< Vd + Vz where Vz alone was asked
-    PeriodForPulse, ///< the whole period taken for the pulse (α × T)
-    RatioInverted,  ///< n1 / n2 taken for m = n2 / n1
-    HalfForgotten,  ///< L i² without its 1/2
-    OffByOne,       ///< the period before the one asked
-    ClosedForOpen,  ///< the current while K is closed, given for K open
+    PowerOfTen,           ///< off by 10^3, 10^6 or 10^9: µs taken for s, mA for A...
+    VdAlone,              ///< Vd alone where Vd + Vz was needed
+    VdForgotten,          ///< Vd + Vz where Vz alone was asked
+    PeriodForPulse,       ///< the whole period taken for the pulse (α × T)
+    RatioInverted,        ///< n1 / n2 taken for m = n2 / n1
+    HalfForgotten,        ///< L i² without its 1/2
+    OffByOne,             ///< the period before the one asked
+    ClosedForOpen,        ///< the current while K is closed, given for K open
+    DutyForgotten,        ///< a steady current where pulses of duty cycle 1/2 need twice it
+    MarginForgotten,      ///< the safety margin left out
+    DropForgotten,        ///< a diode's (or the gate's) voltage drop left out
+    MagnetisingForgotten, ///< the magnetising current left out of i1
+    OneSecondary,         ///< one secondary counted where there are two
+    GainForgotten,        ///< the base current taken for the collector's
+    ZenerForgotten,       ///< Vz left out of what K withstands as it opens
 };
+
+/// \brief The trigger of the course's application: a pulse transformer with
+/// two secondaries fires the two thyristors of a half-controlled bridge,
+/// driven by the transistor H from vi, a square wave of duty cycle 1/2. Its
+/// values as they stand are the course's own case.
+struct Trigger {
+    double E = 15;             ///< V, the transformer's supply
+    double frequency = 25e3;   ///< Hz, of vi
+    double L = 17;             ///< mH, the magnetising inductance
+    double m = 0.5;            ///< n2 / n1, for each secondary
+    int thyristors = 2;        ///< one secondary each
+    double gateTrigger = 0.05; ///< A, Igt(max): the least steady gate current that fires
+    double gateVoltage = 3;    ///< V, Vgt(max)
+    double margin = 0.5;       ///< the safety margin on the gate current
+    double gateDiode = 1;      ///< V, across Dg1 and Dg2
+    double drive = 10;         ///< V, the amplitude of vi
+    double baseEmitter = 1;    ///< V, Vbe(sat) of H
+    double gain = 100;         ///< the least current gain of H
+    double Vd = 1;             ///< V, the threshold of D
+    double Vz = 18;            ///< V, of Dz
+    double primaryStep = 0.05; ///< A: i1 is rounded up to a multiple of it, as a margin
+};
+
+/// \brief The trigger's design worked out step by step, in SI units, the
+/// magnetising current by the laboratory's model.
+struct TriggerDesign {
+    double gateCurrent = 0;      ///< A, the amplitude of each gate's current, margin included
+    double ratio = 0;            ///< m = v2 / E
+    double secondaryVoltage = 0; ///< V, v2 = m E
+    double gateResistor = 0;     ///< Ω, Rg
+    double voltSeconds = 0;      ///< V·s, the E × t of a pulse: the least rating
+    double magnetising = 0;      ///< A, i_m at the pulse's end
+    double primary = 0;          ///< A, i1 = m × (secondaries' currents) + i_m
+    double primaryRounded = 0;   ///< A, i1 rounded up as a margin, which H is driven for
+    double baseResistor = 0;     ///< Ω, Rb
+    double switchVoltage = 0;    ///< V, what H withstands as it opens: E + Vz + Vd
+};
+TriggerDesign design(const Trigger &trigger);
 
 /// \brief One answer to give: what it measures, the value expected (SI
 /// units: V, A, s, J, V·s; a ratio as a fraction; a count; yes as 1 and no
@@ -68,6 +120,7 @@ struct Exercise {
     double pulse = 0;       ///< µs, the pulse's length: alpha × T
     double magnetising = 0; ///< A, i_m at the instant asked about (under load)
     double secondary = 0;   ///< A, i2 at that instant (under load)
+    Trigger trigger;        ///< the trigger's values, where it is about the application
     std::vector<Question> questions;
 };
 
