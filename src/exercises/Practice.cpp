@@ -32,10 +32,7 @@ namespace exercises {
 namespace {
 
 // The window's size at 100 %, in logical pixels.
-constexpr int Width = 980;
-constexpr int Height = 700;
-// What the window leaves free on each side of the screen.
-constexpr int RoomMargin = 8;
+constexpr QSize Designed(980, 700);
 // The width of an answer's field, at 100 %.
 constexpr int FieldWidth = 200;
 // The widest the schematic is drawn, at 100 %.
@@ -60,34 +57,19 @@ QString paragraphs(const QStringList &list) {
 } // namespace
 
 Practice::Practice(tk::Session &session, QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      m_session(session) {
+    : tk::SideWindow(session, Designed, parent) {
     setObjectName(QStringLiteral("Exercices"));
     setWindowTitle(tr("S'exercer : transformateur d'impulsions"));
-    setPalette(tk::coursePalette());
-    setAutoFillBackground(true);
-    m_announcer = new tk::Announcer(this);
     build();
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // Enter presses the button that has the focus: after a right answer,
+    // "Exercice suivant".
+    for (QPushButton *each : findChildren<QPushButton *>())
+        each->setAutoDefault(true);
     newSeries(std::nullopt, 1);
     applyAppearance();
 }
 
 Practice::~Practice() = default;
-
-QPushButton *Practice::button(const QString &name, const QString &text, std::function<void()> act) {
-    auto *b = new QPushButton(text);
-    b->setObjectName(name);
-    // Enter presses the button that has the focus: after a right answer,
-    // "Exercice suivant".
-    b->setAutoDefault(true);
-    connect(b, &QPushButton::clicked, this, [this, act] {
-        m_session.sound().beep();
-        act();
-    });
-    return b;
-}
 
 void Practice::build() {
     auto *layout = new QVBoxLayout(this);
@@ -194,7 +176,7 @@ void Practice::newSeries(std::optional<Topic> topic, std::optional<std::uint32_t
     emit progressChanged();
     // Said where the learner asked for it; on arrival, the window says it.
     if (isVisible())
-        m_announcer->announce(
+        announcer()->announce(
             tr("Nouvelle série de %1 exercices. %2")
                 .arg(SeriesLength)
                 .arg(m_title->text() + QStringLiteral(". ") + m_statement->text()));
@@ -356,7 +338,7 @@ void Practice::setFeedback(const QStringList &list) {
     m_said = list;
     m_feedback->setText(paragraphs(list));
     if (!list.isEmpty())
-        m_announcer->announce(list.join(QLatin1Char(' ')));
+        announcer()->announce(list.join(QLatin1Char(' ')));
 }
 
 void Practice::checkAnswers() {
@@ -398,7 +380,7 @@ void Practice::checkAnswers() {
     }
     if (!unreadable.isEmpty()) {
         colourMessages();
-        m_announcer->announce(unreadable.join(QLatin1Char(' ')));
+        announcer()->announce(unreadable.join(QLatin1Char(' ')));
         firstFault->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -464,7 +446,7 @@ void Practice::colourMessages() {
     for (const Row &row : std::as_const(m_rows)) {
         QPalette colours = row.message->palette();
         colours.setColor(QPalette::WindowText,
-                         m_session.appearance().shown(row.right ? palette::Green : palette::Maroon,
+                         session().appearance().shown(row.right ? palette::Green : palette::Maroon,
                                                       tk::TextContrast));
         row.message->setPalette(colours);
     }
@@ -512,31 +494,15 @@ void Practice::next() {
     ++m_progress.position;
     showExercise();
     emit progressChanged();
-    m_announcer->announce(m_title->text() + QStringLiteral(". ") + m_statement->text());
+    announcer()->announce(m_title->text() + QStringLiteral(". ") + m_statement->text());
 }
 
 void Practice::applyAppearance() {
-    const QSize space = room();
-    const double zoom = tk::largestFitting(m_session.appearance().zoom(), 1,
-                                           [this, space](double z) { return fitsAt(z, space); });
-    m_zoom = zoom;
-    setTextScale(zoom);
+    applyScale();
     colourMessages();
-    layout()->activate();
-    if (!isFullScreen())
-        resize(QSize(int(Width * zoom), int(Height * zoom)).boundedTo(space));
 }
 
-bool Practice::fitsAt(double zoom, QSize space) {
-    setTextScale(zoom);
-    const QSize least = layout()->totalMinimumSize();
-    const int width = std::min(int(Width * zoom), space.width());
-    return least.width() <= space.width() &&
-           std::max(least.height(), layout()->totalHeightForWidth(width)) <= space.height();
-}
-
-void Practice::setTextScale(double zoom) {
-    setFont(fonts::font(qMax(1, int(std::floor(fonts::Pt9_75 * zoom + 1e-9)))));
+void Practice::textsScaled(double zoom) {
     QFont bold = font();
     bold.setBold(true);
     m_title->setFont(bold);
@@ -545,49 +511,10 @@ void Practice::setTextScale(double zoom) {
     m_schematic->setMaximumWidth(int(
         (isWide(m_schematic->picture()) ? WideScale * natural.width() : SchematicWidth) * zoom));
     m_answerGrid->setColumnMinimumWidth(0, int(FieldWidth * zoom));
-    for (QComboBox *box : findChildren<QComboBox *>()) {
-        QEvent restyled(QEvent::StyleChange);
-        QCoreApplication::sendEvent(box, &restyled);
-    }
-    for (QLayout *each : findChildren<QLayout *>())
-        each->invalidate();
-}
-
-void Practice::toggleFullScreen() {
-    if (isFullScreen())
-        showNormal();
-    else
-        showFullScreen();
-    applyAppearance();
-    m_announcer->announce(isFullScreen() ? tr("Plein écran.") : tr("Fin du plein écran."));
-}
-
-QSize Practice::room() const {
-    const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
-    if (!screen)
-        return QSize(Width, Height);
-    if (isFullScreen())
-        return screen->geometry().size();
-    const QWindow *shown = windowHandle();
-    const QMargins frame =
-        shown && !shown->frameMargins().isNull() ? shown->frameMargins() : tk::GuessedFrame;
-    return tk::usableArea(screen).size().shrunkBy(frame) - QSize(2 * RoomMargin, 2 * RoomMargin);
-}
-
-void Practice::closeEvent(QCloseEvent *event) {
-    // Closing hides the window: the series stays for the next visit. The
-    // course's window is made active first, while this one still has the
-    // focus to hand over.
-    event->ignore();
-    if (QWidget *course = parentWidget()) {
-        course->window()->raise();
-        course->window()->activateWindow();
-    }
-    hide();
 }
 
 void Practice::showEvent(QShowEvent *event) {
-    QWidget::showEvent(event);
+    tk::SideWindow::showEvent(event);
     if (!focusWidget() && !m_rows.isEmpty()) {
         m_rows.first().asked->buddy()->setFocus(Qt::TabFocusReason);
         setAttribute(Qt::WA_KeyboardFocusChange);
@@ -599,18 +526,12 @@ void Practice::showEvent(QShowEvent *event) {
 }
 
 void Practice::changeEvent(QEvent *event) {
-    QWidget::changeEvent(event);
+    tk::SideWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_arrivalUntold) {
         m_arrivalUntold = false;
-        m_announcer->announce(
+        announcer()->announce(
             tr("S'exercer. %1. %2. %3").arg(scoreText(), m_title->text(), m_statement->text()));
     }
-}
-
-void Practice::hideEvent(QHideEvent *event) {
-    QWidget::hideEvent(event);
-    if (!event->spontaneous())
-        emit closed();
 }
 
 } // namespace exercises

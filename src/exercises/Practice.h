@@ -2,10 +2,10 @@
 
 #include "exercises/model/Exercise.h"
 #include "lab/model/Circuit.h"
+#include "toolkit/SideWindow.h"
 
 #include <QList>
 #include <QStringList>
-#include <QWidget>
 #include <functional>
 #include <optional>
 
@@ -39,7 +39,7 @@ namespace exercises {
 /// window's close) hides it and says so (closed()); the series and its score
 /// stay, and are told whenever they change (progressChanged()) so that they
 /// can be kept between runs.
-class Practice final : public QWidget {
+class Practice final : public tk::SideWindow {
     Q_OBJECT
 public:
     Practice(tk::Session &session, QWidget *parent = nullptr);
@@ -77,21 +77,17 @@ public:
 
     /// Follows the course's scale, full screen and colours.
     void applyAppearance();
-    double shownZoom() const { return m_zoom; }
-    void toggleFullScreen();
 
 signals:
-    void closed();
     void progressChanged();
     /// \brief Voir au laboratoire: the laboratory is asked to show \a
     /// circuit, which comes from the exercise that \a origin names.
     void showInLaboratory(const lab::Circuit &circuit, const QString &origin);
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void textsScaled(double zoom) override;
 
 private:
     /// What is on screen for one answer.
@@ -117,12 +113,7 @@ private:
     /// Each answer's message in green when it is right, else in the warning's colour.
     void colourMessages();
     void showScore();
-    void setTextScale(double zoom);
-    QSize room() const;
-    bool fitsAt(double zoom, QSize space);
-    QPushButton *button(const QString &name, const QString &text, std::function<void()> act);
 
-    tk::Session &m_session;
     Progress m_progress;
     std::vector<Exercise> m_series;
     QList<Row> m_rows;
@@ -146,8 +137,6 @@ private:
     QPushButton *m_hint = nullptr;
     QPushButton *m_solution = nullptr;
     QPushButton *m_next = nullptr;
-    tk::Announcer *m_announcer = nullptr;
-    double m_zoom = 1;
     bool m_arrivalUntold = false; ///< shown, and not yet said
 };
 

@@ -52,29 +52,21 @@ constexpr int TickMs = 100;
 constexpr double StepsPerPeriod = 80;
 // The speeds offered, the course's first.
 constexpr int Speeds[] = {1, 4, 16, 64};
-// The laboratory's size at 100 %, in logical pixels, and its text.
-constexpr int Width = 1180;
-constexpr int Height = 760;
-// What the laboratory's window leaves free on each side of the screen.
-constexpr int RoomMargin = 8;
+// The laboratory's size at 100 %, in logical pixels.
+constexpr QSize Designed(1180, 760);
 
 } // namespace
 
 Laboratory::Laboratory(tk::Session &session, QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      m_session(session), m_simulation(std::make_shared<Simulation>(Circuit{})) {
+    : tk::SideWindow(session, Designed, parent),
+      m_simulation(std::make_shared<Simulation>(Circuit{})) {
     setObjectName(QStringLiteral("Laboratoire"));
     setWindowTitle(tr("Laboratoire : transformateur d'impulsions"));
-    setPalette(tk::coursePalette());
-    setAutoFillBackground(true);
-    m_announcer = new tk::Announcer(this);
     m_timer = new QTimer(this);
     m_timer->setTimerType(Qt::PreciseTimer);
     m_timer->setInterval(TickMs);
     connect(m_timer, &QTimer::timeout, this, &Laboratory::tick);
     build();
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
     const auto shortcut = [this](QKeySequence::StandardKey key, void (Laboratory::*act)()) {
         for (const QKeySequence &sequence : QKeySequence::keyBindings(key))
             connect(new QShortcut(sequence, this), &QShortcut::activated, this, act);
@@ -91,18 +83,6 @@ Laboratory::Laboratory(tk::Session &session, QWidget *parent)
 }
 
 Laboratory::~Laboratory() = default;
-
-QPushButton *Laboratory::button(const QString &name, const QString &text,
-                                std::function<void()> act) {
-    auto *b = new QPushButton(text);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    connect(b, &QPushButton::clicked, this, [this, act] {
-        m_session.sound().beep();
-        act();
-    });
-    return b;
-}
 
 void Laboratory::build() {
     auto *layout = new QHBoxLayout(this);
@@ -221,7 +201,7 @@ void Laboratory::build() {
         m_bench.setCursor(std::nullopt);
         m_plot->setCursor(m_bench.cursor());
     });
-    connect(m_plot, &Oscillogram::readingSettled, m_announcer, &tk::Announcer::announce);
+    connect(m_plot, &Oscillogram::readingSettled, announcer(), &tk::Announcer::announce);
 
     auto *transport = new QHBoxLayout;
     transport->addWidget(
@@ -335,7 +315,7 @@ void Laboratory::benchChanged() {
 void Laboratory::resetCase() {
     m_bench.reset();
     benchChanged();
-    m_announcer->announce(tr("Valeurs du cas rétablies."));
+    announcer()->announce(tr("Valeurs du cas rétablies."));
 }
 
 void Laboratory::undo() {
@@ -343,7 +323,7 @@ void Laboratory::undo() {
         return;
     m_bench.undo();
     benchChanged();
-    m_announcer->announce(tr("Annulé."));
+    announcer()->announce(tr("Annulé."));
 }
 
 void Laboratory::redo() {
@@ -351,7 +331,7 @@ void Laboratory::redo() {
         return;
     m_bench.redo();
     benchChanged();
-    m_announcer->announce(tr("Rétabli."));
+    announcer()->announce(tr("Rétabli."));
 }
 
 void Laboratory::namePreset() {
@@ -401,17 +381,17 @@ void Laboratory::setValue(Value value, double x) {
     // when it changes, and here the figures that moved.
     const QString moved = texts::figuresMoved(before, m_simulation->figures());
     if (!moved.isEmpty() && isVisible())
-        m_announcer->announce(moved);
+        announcer()->announce(moved);
 }
 
 void Laboratory::readDetails() {
-    m_announcer->announce(verdictText() + QStringLiteral(". ") + texts::explanation(*m_simulation) +
+    announcer()->announce(verdictText() + QStringLiteral(". ") + texts::explanation(*m_simulation) +
                           u' ' + texts::figures(*m_simulation).join(QStringLiteral(". ")) + u'.');
 }
 
 void Laboratory::tellCorrection(const QString &message) {
     m_correction->setText(message);
-    m_announcer->announce(message);
+    announcer()->announce(message);
 }
 
 void Laboratory::showValues() {
@@ -451,7 +431,7 @@ void Laboratory::recompute() {
     // A screen reader hears the field's new value from the field itself, and
     // the verdict when it changes.
     if (verdict != m_lastVerdict && isVisible())
-        m_announcer->announce(verdict);
+        announcer()->announce(verdict);
     m_lastVerdict = verdict;
 }
 
@@ -461,11 +441,11 @@ void Laboratory::colourVerdict() {
     QPalette colours = m_verdict->palette();
     colours.setColor(
         QPalette::WindowText,
-        m_session.appearance().shown(saturates ? palette::Red : palette::Green, tk::TextContrast));
+        session().appearance().shown(saturates ? palette::Red : palette::Green, tk::TextContrast));
     m_verdict->setPalette(colours);
     QPalette warning = m_correction->palette();
     warning.setColor(QPalette::WindowText,
-                     m_session.appearance().shown(palette::Maroon, tk::TextContrast));
+                     session().appearance().shown(palette::Maroon, tk::TextContrast));
     m_correction->setPalette(warning);
 }
 
@@ -534,13 +514,13 @@ void Laboratory::tellDrawn(const Playback::Stretch &drawn) {
     // saturates, and a screen reader hears it the first time.
     for (const Event &e : m_simulation->events())
         if (e.kind == Event::Saturation && e.t > drawn.from && e.t <= drawn.to) {
-            m_session.sound().beep();
+            session().sound().beep();
             if (e.period == m_simulation->verdict().period)
-                m_announcer->announce(tr("Saturation à t = %1.").arg(texts::time(e.t)));
+                announcer()->announce(tr("Saturation à t = %1.").arg(texts::time(e.t)));
         }
     // The drawing is whole: what it shows, in words.
     if (drawn.finished)
-        m_announcer->announce(texts::description(*m_simulation));
+        announcer()->announce(texts::description(*m_simulation));
 }
 
 void Laboratory::setUntil(double t) {
@@ -574,75 +554,23 @@ void Laboratory::updateSchematic() {
 }
 
 void Laboratory::applyAppearance() {
-    const tk::Appearance &appearance = m_session.appearance();
-    // The course's scale, or the largest step below it at which the
-    // laboratory fits the room the screen leaves it (full screen: the screen
-    // itself). Whether it is full screen is its own (F11 in it), set as the
-    // course's when it opens.
-    const QSize space = room();
-    const double zoom = tk::largestFitting(appearance.zoom(), 1,
-                                           [this, space](double z) { return fitsAt(z, space); });
-    m_zoom = zoom;
-    setTextScale(zoom);
+    // The course's scale where the laboratory fits; whether it is full
+    // screen is its own (F11 in it), set as the course's when it opens.
+    applyScale();
     m_plot->setColours(
-        [this](const QColor &c) { return m_session.appearance().shown(c, tk::TraceContrast); });
+        [this](const QColor &c) { return session().appearance().shown(c, tk::TraceContrast); });
     colourVerdict();
-    layout()->activate(); // its least size, before it is given its size
-    if (!isFullScreen())
-        resize(QSize(int(Width * zoom), int(Height * zoom)).boundedTo(space));
 }
 
-bool Laboratory::fitsAt(double zoom, QSize space) {
-    // Its least size at that scale: the values scroll, the oscillograms give
-    // up what they would like beyond their least height, and the texts and
-    // the schematic take the height they need at the width they get.
-    setTextScale(zoom);
-    const QSize least = layout()->totalMinimumSize();
-    const int width = std::min(int(Width * zoom), space.width());
-    const int plotGives = m_plot->sizeHint().height() - m_plot->minimumSizeHint().height();
-    const int height = std::max(least.height(), layout()->totalHeightForWidth(width) - plotGives);
-    return least.width() <= space.width() && height <= space.height();
+int Laboratory::heightToGive() const {
+    // The oscillograms give up what they would like beyond their least height.
+    return m_plot->sizeHint().height() - m_plot->minimumSizeHint().height();
 }
 
-void Laboratory::setTextScale(double zoom) {
-    setFont(fonts::font(qMax(1, int(std::floor(fonts::Pt9_75 * zoom + 1e-9)))));
+void Laboratory::textsScaled(double) {
     QFont bold = font();
     bold.setBold(true);
     m_verdict->setFont(bold);
-    // A combo box forgets its preferred size with its font, not its least:
-    // a change of style is what makes it measure both again.
-    for (QComboBox *box : findChildren<QComboBox *>()) {
-        QEvent restyled(QEvent::StyleChange);
-        QCoreApplication::sendEvent(box, &restyled);
-    }
-    // Every layout measures again now, not when the requests that the font
-    // posted arrive: the scale is chosen, and the window sized, from them.
-    for (QLayout *each : findChildren<QLayout *>())
-        each->invalidate();
-}
-
-void Laboratory::toggleFullScreen() {
-    if (isFullScreen())
-        showNormal();
-    else
-        showFullScreen();
-    applyAppearance(); // the scale that the new room allows
-    m_announcer->announce(isFullScreen() ? tr("Plein écran.") : tr("Fin du plein écran."));
-}
-
-QSize Laboratory::room() const {
-    const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
-    if (!screen)
-        return QSize(Width, Height);
-    // Out of full screen, its frame too (guessed until it is framed), and a
-    // margin: a window that fills the free area exactly is hard to tell from
-    // one cut by it, and some window managers place it off by a pixel.
-    if (isFullScreen())
-        return screen->geometry().size();
-    const QWindow *shown = windowHandle();
-    const QMargins frame =
-        shown && !shown->frameMargins().isNull() ? shown->frameMargins() : tk::GuessedFrame;
-    return tk::usableArea(screen).size().shrunkBy(frame) - QSize(2 * RoomMargin, 2 * RoomMargin);
 }
 
 QStringList Laboratory::exportHeader() const {
@@ -667,14 +595,14 @@ bool Laboratory::write(const QString &path, const QByteArray &bytes) {
     const QString name = QDir::toNativeSeparators(path);
     m_status->setText(why.isEmpty() ? tr("Enregistré : %1").arg(name)
                                     : tr("Impossible d'écrire « %1 » : %2.").arg(name, why));
-    m_announcer->announce(m_status->text());
+    announcer()->announce(m_status->text());
     return why.isEmpty();
 }
 
 void Laboratory::copyFigures() {
     QGuiApplication::clipboard()->setText(figuresText());
     m_status->setText(tr("Chiffres copiés."));
-    m_announcer->announce(m_status->text());
+    announcer()->announce(m_status->text());
 }
 
 void Laboratory::chooseAndExport(const QString &filter, const QString &suffix,
@@ -714,7 +642,7 @@ QString Laboratory::askPath(QFileDialog::AcceptMode mode, const QString &title,
     // The laboratory's scale: its texts at the laboratory's size (a dialog
     // of the desktop's own keeps the desktop's).
     dialog.setFont(font());
-    dialog.resize(dialog.sizeHint().expandedTo(QSize(640, 400) * m_zoom).boundedTo(room()));
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(640, 400) * shownZoom()).boundedTo(room()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -749,30 +677,17 @@ bool Laboratory::openCase(const QString &path) {
     if (!file.why.isEmpty()) {
         m_status->setText(
             tr("« %1 » n'est pas ouvert : %2. Les valeurs restent.").arg(name, file.why));
-        m_announcer->announce(m_status->text());
+        announcer()->announce(m_status->text());
         return false;
     }
     setCircuit(file.read.circuit, file.read.preset);
     m_status->setText(tr("Cas ouvert : %1").arg(name));
-    m_announcer->announce(m_status->text());
+    announcer()->announce(m_status->text());
     return true;
 }
 
-void Laboratory::closeEvent(QCloseEvent *event) {
-    // Closing hides the laboratory: its values stay for the next visit. The
-    // course's window is made active first, while the laboratory still has
-    // the focus to hand over (a Wayland compositor lets only the window that
-    // has it give it away).
-    event->ignore();
-    if (QWidget *course = parentWidget()) {
-        course->window()->raise();
-        course->window()->activateWindow();
-    }
-    hide();
-}
-
 void Laboratory::showEvent(QShowEvent *event) {
-    QWidget::showEvent(event);
+    tk::SideWindow::showEvent(event);
     // The keyboard starts at the top: the starting points, then the values.
     // Marked as a focus the keyboard gave, so that it shows from the start.
     if (!focusWidget()) {
@@ -781,19 +696,17 @@ void Laboratory::showEvent(QShowEvent *event) {
     }
     // On arrival, the case, its verdict, and how the window is laid out.
     if (!event->spontaneous())
-        m_announcer->announce(tr("Laboratoire, cas : %1. %2. À gauche le circuit et ses "
+        announcer()->announce(tr("Laboratoire, cas : %1. %2. À gauche le circuit et ses "
                                  "valeurs, à droite les oscillogrammes, le verdict et les "
                                  "chiffres ; Ctrl+I les lit.")
                                   .arg(m_presets->currentText(), verdictText()));
 }
 
 void Laboratory::hideEvent(QHideEvent *event) {
-    QWidget::hideEvent(event);
-    if (!event->spontaneous()) {
-        // Back in the laboratory, the learner finds the whole run drawn.
+    // Back in the laboratory, the learner finds the whole run drawn.
+    if (!event->spontaneous())
         drawAll();
-        emit closed();
-    }
+    tk::SideWindow::hideEvent(event);
 }
 
 } // namespace lab

@@ -5,10 +5,10 @@
 #include "lab/model/Circuit.h"
 #include "lab/model/Playback.h"
 #include "lab/model/Simulation.h"
+#include "toolkit/SideWindow.h"
 
 #include <QFileDialog>
 #include <QList>
-#include <QWidget>
 #include <functional>
 #include <memory>
 
@@ -38,7 +38,7 @@ class ValueControl;
 /// It is a window of its own above the course's; it takes the course's
 /// scale, full screen, colours and silence from \a session. Closing it
 /// (Escape, its button, the window's close) hides it and says so (closed()).
-class Laboratory final : public QWidget {
+class Laboratory final : public tk::SideWindow {
     Q_OBJECT
 public:
     Laboratory(tk::Session &session, QWidget *parent = nullptr);
@@ -73,11 +73,6 @@ public:
 
     /// Follows the course's scale, full screen and colours.
     void applyAppearance();
-    /// \brief The scale the laboratory is shown at: the course's, or the
-    /// largest step below it that fits the screen.
-    double shownZoom() const { return m_zoom; }
-    /// F11: the laboratory full screen, or back to its window.
-    void toggleFullScreen();
 
     /// \brief Draws step by step from the start, at the chosen speed; pause
     /// stops and resumes, step draws one step, drawAll the whole run.
@@ -105,13 +100,11 @@ public:
     ValueControl *control(Value value) const;
     Oscillogram *oscillogram() const { return m_plot; }
 
-signals:
-    void closed();
-
 protected:
-    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void textsScaled(double zoom) override;
+    int heightToGive() const override;
 
 private:
     void build();
@@ -139,13 +132,6 @@ private:
     void showPlayback();
     /// Beeps and says what a step drew: the saturation, the end of the run.
     void tellDrawn(const Playback::Stretch &drawn);
-    /// The room the screen leaves for the laboratory, in logical pixels.
-    QSize room() const;
-    /// \brief Whether the laboratory fits \a space at \a zoom: at its
-    /// designed size, or at its least (its texts then at that scale).
-    bool fitsAt(double zoom, QSize space);
-    /// The texts at \a zoom times their size (the widgets follow them).
-    void setTextScale(double zoom);
     /// \brief A file to save to or to open, in a dialog at the laboratory's
     /// scale; empty if the learner gave up.
     QString askPath(QFileDialog::AcceptMode mode, const QString &title, const QString &proposed,
@@ -159,11 +145,9 @@ private:
     bool write(const QString &path, const QByteArray &bytes);
     /// What a picture of the oscillograms carries above them: the case, its values, the verdict.
     QStringList exportHeader() const;
-    QPushButton *button(const QString &name, const QString &text, std::function<void()> act);
     /// An area of the window that a screen reader names as a group.
     static QWidget *area(const QString &name);
 
-    tk::Session &m_session;
     Bench m_bench;
     Playback m_playback; ///< how far the run is drawn, and whether it grows
     std::shared_ptr<const Simulation> m_simulation;
@@ -185,11 +169,9 @@ private:
     QLabel *m_speedLabel = nullptr;
     QPushButton *m_pause = nullptr;
     QTimer *m_timer = nullptr;
-    tk::Announcer *m_announcer = nullptr;
     QString m_lastVerdict;
     QString m_origin;     ///< where a case of no preset comes from, if not from a file
     QString m_lastFolder; ///< where the last file was written, proposed again
-    double m_zoom = 1;    ///< the scale the laboratory is shown at
 };
 
 } // namespace lab
