@@ -134,43 +134,55 @@ private slots:
         options.scale = 2;
         Lesson lesson(0, options);
         lesson.driver.walkTo(PageId::Incomp);
-        QWidget *window = nullptr;
-        double shownZoom = 0;
         if (laboratory) {
             lesson.classroom->openLaboratory();
-            window = lesson.classroom->laboratory();
-            QVERIFY(window && QTest::qWaitForWindowExposed(window));
-            shownZoom = lesson.classroom->laboratory()->shownZoom();
         } else {
-            // The exercise with the most to read: a long statement, three
-            // answers, a wide schematic below.
-            lesson.classroom->openPractice(app::Classroom::NewSeries{exercises::Topic::Trigger, 1});
-            window = lesson.classroom->practice();
-            QVERIFY(window && QTest::qWaitForWindowExposed(window));
-            shownZoom = lesson.classroom->practice()->shownZoom();
+            // Every exercise of a series over the whole course, one after the
+            // other in one window: the trigger's, with a long statement, three
+            // answers and a wide schematic below, among them.
+            lesson.classroom->openPractice(app::Classroom::NewSeries{std::nullopt, 1});
         }
-        QCoreApplication::processEvents();
-        const QSize screen = QGuiApplication::primaryScreen()->size();
-        if (screen == QSize(1920, 1080))
-            QCOMPARE(shownZoom, 2.0);
-        QVERIFY(shownZoom <= lesson.classroom->scale());
+        tk::SideWindow *window = lesson.classroom->windowAbove();
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        for (int shown = 0; shown < (laboratory ? 1 : exercises::SeriesLength); ++shown) {
+            if (shown > 0)
+                lesson.classroom->practice()->next();
+            QCoreApplication::processEvents();
+            const QString problem = cutIn(*window, lesson.classroom->scale());
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+    }
+
+private:
+    // What is cut in a window above the page, or nothing: it must be whole on
+    // the screen, at the course's scale where a 1920 x 1080 screen is, every
+    // text as high as it needs at its width, every button inside.
+    static QString cutIn(const tk::SideWindow &window, double courseScale) {
+        const double zoom = window.shownZoom();
+        if (QGuiApplication::primaryScreen()->size() == QSize(1920, 1080) && zoom != 2.0)
+            return u"at %1 %"_s.arg(zoom * 100);
+        if (zoom > courseScale)
+            return u"above the course's scale"_s;
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        const QRect frame = window->frameGeometry();
-        QVERIFY2(area.contains(frame), qPrintable(u"%1 x %2 at %3, %4 at %5 %"_s.arg(frame.width())
-                                                      .arg(frame.height())
-                                                      .arg(frame.x())
-                                                      .arg(frame.y())
-                                                      .arg(shownZoom * 100)));
-        for (const QLabel *label : window->findChildren<QLabel *>()) {
-            if (label->isVisibleTo(window) && label->wordWrap() && !label->text().isEmpty() &&
-                label->objectName() != u"Retour"_s) // the feedback scrolls
-                QVERIFY2(label->height() >= label->heightForWidth(label->width()),
-                         qPrintable(label->objectName() + u": "_s + label->text()));
+        const QRect frame = window.frameGeometry();
+        if (!area.contains(frame))
+            return u"%1 x %2 at %3, %4 at %5 %"_s.arg(frame.width())
+                .arg(frame.height())
+                .arg(frame.x())
+                .arg(frame.y())
+                .arg(zoom * 100);
+        for (const QLabel *label : window.findChildren<QLabel *>()) {
+            if (label->isVisibleTo(&window) && label->wordWrap() && !label->text().isEmpty() &&
+                label->objectName() != u"Retour"_s && // the feedback scrolls
+                label->height() < label->heightForWidth(label->width()))
+                return label->objectName() + u": "_s + label->text();
         }
-        for (const QPushButton *button : window->findChildren<QPushButton *>()) {
-            const QRect shown(button->mapTo(window, QPoint(0, 0)), button->size());
-            QVERIFY2(window->rect().contains(shown), qPrintable(button->text()));
+        for (const QPushButton *button : window.findChildren<QPushButton *>()) {
+            const QRect shown(button->mapTo(&window, QPoint(0, 0)), button->size());
+            if (!window.rect().contains(shown))
+                return button->text();
         }
+        return {};
     }
 };
 

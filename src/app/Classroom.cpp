@@ -281,20 +281,16 @@ void Classroom::comeForward(const QString &token) {
     QWidget *front = &window;
     if (m_dialog)
         front = m_dialog;
-    else if (lab::Laboratory *lab = laboratory())
-        front = lab;
-    else if (exercises::Practice *shown = practice())
-        front = shown;
+    else if (tk::SideWindow *above = windowAbove())
+        front = above;
     tk::activate(*front, token);
 }
 
 void Classroom::applyScale() {
     if (tk::PageWindow *page = shownPage())
         page->applyScale();
-    if (lab::Laboratory *lab = laboratory())
-        lab->applyAppearance();
-    if (exercises::Practice *shown = practice())
-        shown->applyAppearance();
+    for (tk::SideWindow *side : sideWindows())
+        side->applyAppearance();
 }
 
 void Classroom::zoomIn() {
@@ -405,19 +401,15 @@ void Classroom::setHighContrast(bool on, bool remember) {
         m_settings.setHighContrast(on);
     for (tk::PageWindow *page : session.window().findChildren<tk::PageWindow *>())
         page->refreshColours();
-    if (lab::Laboratory *lab = laboratory())
-        lab->applyAppearance();
-    if (exercises::Practice *shown = practice())
-        shown->applyAppearance();
+    for (tk::SideWindow *side : sideWindows())
+        side->applyAppearance();
     if (tk::PageWindow *page = shownPage())
         page->announce(session.appearance().highContrast() ? tr("Contraste élevé.")
                                                            : tr("Couleurs du cours."));
 }
 
 QDialog *Classroom::openDialogFor(const QString &name, const QString &title) {
-    QWidget *above = laboratory();
-    if (!above)
-        above = practice();
+    QWidget *above = windowAbove();
     if (!above)
         above = shownPage();
     auto *dialog = new QDialog(above);
@@ -600,7 +592,21 @@ bool Classroom::canPause() const {
 }
 
 bool Classroom::onPage() const {
-    return !laboratory() && !practice();
+    return !windowAbove();
+}
+
+QList<tk::SideWindow *> Classroom::sideWindows() const {
+    QList<tk::SideWindow *> shown;
+    if (lab::Laboratory *lab = laboratory())
+        shown << lab;
+    if (exercises::Practice *exercises = practice())
+        shown << exercises;
+    return shown;
+}
+
+tk::SideWindow *Classroom::windowAbove() const {
+    const QList<tk::SideWindow *> shown = sideWindows();
+    return shown.isEmpty() ? nullptr : shown.first();
 }
 
 lab::Laboratory *Classroom::laboratory() const {
@@ -616,8 +622,7 @@ void Classroom::toggleLaboratory() {
 
 void Classroom::openLaboratory() {
     if (lab::Laboratory *lab = laboratory()) {
-        lab->raise();
-        lab->activateWindow();
+        lab->bringForward();
         return;
     }
     tk::Session &session = m_course.session();
@@ -638,15 +643,7 @@ void Classroom::openLaboratory() {
         m_laboratoryPreset = preset;
     }
     leavePage();
-    if (session.appearance().fullScreen()) {
-        m_laboratory->showFullScreen();
-        m_laboratory->applyAppearance(); // the scale that the whole screen allows
-    } else {
-        m_laboratory->applyAppearance(); // its size before it is placed
-        m_laboratory->show();
-    }
-    m_laboratory->raise();
-    m_laboratory->activateWindow();
+    m_laboratory->showAbove(session.appearance().fullScreen());
 }
 
 void Classroom::keepLaboratoryCase() {
@@ -657,7 +654,7 @@ void Classroom::keepLaboratoryCase() {
 
 void Classroom::leavePage() {
     // Only the first window above the page: the focus goes back where the page had it.
-    if (laboratory() || practice())
+    if (windowAbove())
         return;
     m_focusOnPage = QApplication::focusWidget();
     // The page waits as it was left: its animation stops until the learner comes back.
@@ -670,13 +667,11 @@ void Classroom::leavePage() {
 void Classroom::backToPage() {
     // The exercises wait under the laboratory that they opened.
     if (exercises::Practice *shown = practice()) {
-        shown->raise();
-        shown->activateWindow();
+        shown->bringForward();
         return;
     }
     if (lab::Laboratory *lab = laboratory()) {
-        lab->raise();
-        lab->activateWindow();
+        lab->bringForward();
         return;
     }
     tk::Session &session = m_course.session();
@@ -724,28 +719,17 @@ void Classroom::openPractice(std::optional<NewSeries> series) {
     if (series)
         m_practice->newSeries(series->topic, series->seed);
     if (exercises::Practice *shown = practice()) {
-        shown->raise();
-        shown->activateWindow();
+        shown->bringForward();
         return;
     }
     if (m_dialog)
         m_dialog->close();
     leavePage();
-    if (session.appearance().fullScreen()) {
-        m_practice->showFullScreen();
-        m_practice->applyAppearance();
-    } else {
-        m_practice->applyAppearance();
-        m_practice->show();
-    }
-    m_practice->raise();
-    m_practice->activateWindow();
+    m_practice->showAbove(session.appearance().fullScreen());
 }
 
 bool Classroom::blockedByWindowAbove(QObject *watched, QEvent *event) const {
-    QWidget *above = laboratory();
-    if (!above)
-        above = practice();
+    tk::SideWindow *above = windowAbove();
     if (!above)
         return false;
     switch (event->type()) {
@@ -765,10 +749,8 @@ bool Classroom::blockedByWindowAbove(QObject *watched, QEvent *event) const {
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || !qobject_cast<tk::HostWindow *>(widget->window()))
         return false;
-    if (event->type() == QEvent::MouseButtonPress) {
-        above->raise();
-        above->activateWindow();
-    }
+    if (event->type() == QEvent::MouseButtonPress)
+        above->bringForward();
     return true;
 }
 

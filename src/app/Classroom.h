@@ -21,7 +21,8 @@ class Course;
 }
 namespace tk {
 class PageWindow;
-}
+class SideWindow;
+} // namespace tk
 namespace lab {
 class Laboratory;
 }
@@ -100,6 +101,11 @@ public:
     exercises::Practice *practice() const;
     /// The laboratory, while it is on screen.
     lab::Laboratory *laboratory() const;
+    /// \brief The windows on screen above the page, the laboratory first
+    /// (opened from the exercises, it is above them).
+    QList<tk::SideWindow *> sideWindows() const;
+    /// The first of them, or none.
+    tk::SideWindow *windowAbove() const;
     /// \brief Whether the page takes the teacher's page keys (not while the
     /// laboratory or the exercises are open).
     bool onPage() const;

@@ -274,7 +274,9 @@ void Practice::showExercise() {
     m_solution->setEnabled(true);
     showScore();
     orderTabs();
-    applyAppearance();
+    // The scale it is shown at, unless this exercise no longer fits there.
+    refit();
+    colourMessages();
     if (!m_rows.isEmpty())
         m_rows.first().asked->buddy()->setFocus(Qt::TabFocusReason);
 }

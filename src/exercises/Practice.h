@@ -76,7 +76,7 @@ public:
     QString scoreText() const;
 
     /// Follows the course's scale, full screen and colours.
-    void applyAppearance();
+    void applyAppearance() override;
 
 signals:
     void progressChanged();

@@ -72,7 +72,7 @@ public:
     const Simulation &simulation() const { return *m_simulation; }
 
     /// Follows the course's scale, full screen and colours.
-    void applyAppearance();
+    void applyAppearance() override;
 
     /// \brief Draws step by step from the start, at the chosen speed; pause
     /// stops and resumes, step draws one step, drawAll the whole run.

@@ -63,6 +63,30 @@ void SideWindow::applyScale() {
                    .boundedTo(space));
 }
 
+void SideWindow::refit() {
+    if (!fitsAt(m_zoom, room())) {
+        applyScale();
+        return;
+    }
+    layout()->activate();
+}
+
+void SideWindow::showAbove(bool fullScreen) {
+    if (fullScreen) {
+        showFullScreen();
+        applyAppearance(); // the scale that the whole screen allows
+    } else {
+        applyAppearance(); // its size before it is placed
+        show();
+    }
+    bringForward();
+}
+
+void SideWindow::bringForward() {
+    raise();
+    activateWindow();
+}
+
 bool SideWindow::fitsAt(double zoom, QSize space) {
     // Its least size at that scale, the texts taking the height they need at
     // the width they get.

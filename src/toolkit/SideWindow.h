@@ -31,6 +31,14 @@ public:
     double shownZoom() const { return m_zoom; }
     /// F11: full screen, or back to its window, at the scale the new room allows; said.
     void toggleFullScreen();
+    /// \brief Its scale and colours as the session's appearance says; the
+    /// base takes the scale.
+    virtual void applyAppearance() { applyScale(); }
+    /// \brief Shows it above its parent (full screen or sized before it is
+    /// placed, at the scale its room allows), active.
+    void showAbove(bool fullScreen);
+    /// Raises it and makes it active.
+    void bringForward();
 
 signals:
     void closed();
@@ -42,6 +50,9 @@ protected:
     /// \brief Takes the session's scale, or the largest step below it at
     /// which the window fits its room, and its size at that scale.
     void applyScale();
+    /// \brief Measures again at the scale it is shown at, after its contents
+    /// changed; the whole choice of scale again only if it no longer fits.
+    void refit();
     /// \brief Its texts at \a zoom times their size, the widgets following
     /// them; textsScaled() then sets what differs from the window's font.
     void setTextScale(double zoom);
