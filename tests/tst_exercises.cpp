@@ -66,6 +66,12 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::newRow("milliamperes") << int(Dimension::Current) << 0.018 << u"18,0 mA"_s;
+        // exact with a fourth figure: not rounded to the wrong side of its 5
+        QTest::newRow("milliamperes and a half")
+            << int(Dimension::Current) << 0.1275 << u"127,5 mA"_s;
+        QTest::newRow("microseconds and a quarter")
+            << int(Dimension::Time) << 12.25e-6 << u"12,25 µs"_s;
+        QTest::newRow("three figures of many") << int(Dimension::Current) << 0.12749 << u"127 mA"_s;
         QTest::newRow("amperes") << int(Dimension::Current) << 4.4 << u"4,40 A"_s;
         QTest::newRow("microamperes") << int(Dimension::Current) << 3e-5 << u"30,0 µA"_s;
         QTest::newRow("microseconds") << int(Dimension::Time) << 12.5e-6 << u"12,5 µs"_s;
@@ -115,8 +121,9 @@ private slots:
                         if (!e.questions[q].yesNo)
                             QVERIFY2(steps.last().contains(answer), qPrintable(steps.last()));
                     }
-                    for (const auto &[mistake, value] : e.questions.front().mistakes)
-                        QVERIFY2(!texts::mistaken(mistake).isEmpty(), qPrintable(where));
+                    for (const Question &q : e.questions)
+                        for (const auto &[mistake, value] : q.mistakes)
+                            QVERIFY2(!texts::mistaken(mistake, q).isEmpty(), qPrintable(where));
                 }
         const Exercise pulse = coursePulse();
         QCOMPARE(texts::solution(pulse, 0).join(u'\n').replace(QChar::Nbsp, u' '),
@@ -125,16 +132,55 @@ private slots:
     }
 
     // Each way an answer cannot be read has its own message, saying how to
-    // write it; the wrong unit names the right ones.
+    // write it; the wrong unit names the right ones. Its example is never the
+    // answer (nor within its tolerance), whatever the answer is.
     void unreadableAnswersAreExplained() {
+        Question current;
+        current.dimension = Dimension::Current;
         QSet<QString> messages;
         for (Reading::Fault fault :
              {Reading::Empty, Reading::NotANumber, Reading::SeveralNumbers, Reading::UnknownUnit,
               Reading::WrongUnit, Reading::NoUnit, Reading::OutOfRange})
-            messages.insert(texts::unreadable(fault, Dimension::Current));
+            messages.insert(texts::unreadable(fault, current));
         QCOMPARE(messages.size(), 7);
-        QVERIFY(texts::unreadable(Reading::WrongUnit, Dimension::Current).contains(u"mA"_s));
-        QVERIFY(texts::unreadable(Reading::None, Dimension::Current).isEmpty());
+        QVERIFY(texts::unreadable(Reading::WrongUnit, current).contains(u"mA"_s));
+        QVERIFY(texts::unreadable(Reading::None, current).isEmpty());
+
+        static const QRegularExpression Example(u"« ([^»]*) »"_s);
+        for (Dimension dimension :
+             {Dimension::Voltage, Dimension::Current, Dimension::Time, Dimension::Energy,
+              Dimension::VoltTime, Dimension::Resistance, Dimension::Ratio, Dimension::Count}) {
+            Question q;
+            q.dimension = dimension;
+            // Each example the message gives, taken in turn as the answer.
+            const QString first = texts::unreadable(Reading::Empty, q);
+            for (auto shown = Example.globalMatch(first); shown.hasNext();) {
+                const Reading example =
+                    exercises::readAnswer(shown.next().captured(1).toStdString(), dimension);
+                QCOMPARE(example.fault, Reading::None);
+                q.expected = example.value;
+                const QString message = texts::unreadable(Reading::Empty, q);
+                for (auto given = Example.globalMatch(message); given.hasNext();) {
+                    const double value =
+                        exercises::readAnswer(given.next().captured(1).toStdString(), dimension)
+                            .value;
+                    QVERIFY2(exercises::check(q, value).result != exercises::Check::Right,
+                             qPrintable(message));
+                }
+            }
+        }
+    }
+
+    // A typical mistake is named in the words of the question it was made in.
+    void aMistakeIsToldInItsQuestionsWords() {
+        Question ratio;
+        ratio.dimension = Dimension::Ratio;
+        Question current;
+        current.dimension = Dimension::Current;
+        const QString inverted = texts::mistaken(exercises::Mistake::RatioInverted, ratio);
+        QVERIFY2(inverted.contains(u"v2 / v1"_s) && !inverted.contains(u"i2"_s),
+                 qPrintable(inverted));
+        QVERIFY(texts::mistaken(exercises::Mistake::RatioInverted, current).contains(u"m × i2"_s));
     }
 
     // The teacher's sheet: the exercises of the seed with their statements,

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace exercises::texts {
 
@@ -23,12 +25,19 @@ QString given(double x, const char *unit) {
     return text;
 }
 
-// Three significant figures: "18,0", "0,333", "165".
+// Three significant figures, or four where the fourth makes the value
+// exact: "18,0", "0,333", "165", "127,5".
 QString three(double x) {
     if (x == 0 || !std::isfinite(x))
         return QStringLiteral("0");
     const int magnitude = int(std::floor(std::log10(std::abs(x))));
     int decimals = std::clamp(2 - magnitude, 0, 6);
+    if (decimals < 6) {
+        const double fourth = std::round(x * std::pow(10.0, decimals + 1));
+        if (std::abs(fourth / std::pow(10.0, decimals + 1) - x) <= 1e-9 * std::abs(x) &&
+            std::fmod(fourth, 10) != 0)
+            return QLocale().toString(x, 'f', decimals + 1);
+    }
     // 99,99 is rounded up to "100", not "100,0"
     const double scale = std::pow(10.0, decimals);
     const double rounded = std::round(x * scale) / scale;
@@ -384,43 +393,61 @@ QString shown(double value, const Question &question) {
     return three(value);
 }
 
-QString unreadable(Reading::Fault fault, Dimension dimension) {
-    QString example;
+QString unreadable(Reading::Fault fault, const Question &question) {
+    // How such an answer is written: two examples, the second where the
+    // first would be the answer.
+    struct Example {
+        QString text;
+        std::vector<double> values; ///< what it reads, in SI units
+    };
+    std::array<Example, 2> examples;
     QString what;
-    switch (dimension) {
+    switch (question.dimension) {
     case Dimension::Voltage:
-        example = Texts::tr("« 12 V »");
+        examples = {Example{Texts::tr("« 12 V »"), {12}}, Example{Texts::tr("« 4,5 V »"), {4.5}}};
         what = Texts::tr("une tension, en V");
         break;
     case Dimension::Current:
-        example = Texts::tr("« 18 mA » ou « 0,018 A »");
+        examples = {Example{Texts::tr("« 18 mA » ou « 0,018 A »"), {0.018}},
+                    Example{Texts::tr("« 2,5 mA » ou « 0,0025 A »"), {0.0025}}};
         what = Texts::tr("un courant, en A, mA ou µA");
         break;
     case Dimension::Time:
-        example = Texts::tr("« 12,5 µs »");
+        examples = {Example{Texts::tr("« 12,5 µs »"), {12.5e-6}},
+                    Example{Texts::tr("« 3 ms »"), {3e-3}}};
         what = Texts::tr("une durée, en s, ms ou µs");
         break;
     case Dimension::Energy:
-        example = Texts::tr("« 5 µJ »");
+        examples = {Example{Texts::tr("« 5 µJ »"), {5e-6}},
+                    Example{Texts::tr("« 0,2 mJ »"), {0.2e-3}}};
         what = Texts::tr("une énergie, en J, mJ ou µJ");
         break;
     case Dimension::VoltTime:
-        example = Texts::tr("« 330 V.µs »");
+        examples = {Example{Texts::tr("« 330 V.µs »"), {330e-6}},
+                    Example{Texts::tr("« 45 V.µs »"), {45e-6}}};
         what = Texts::tr("un produit E × t, en V.µs");
         break;
     case Dimension::Resistance:
-        example = Texts::tr("« 22 Ω » ou « 4,7 kΩ »");
+        examples = {Example{Texts::tr("« 22 Ω » ou « 4,7 kΩ »"), {22, 4700}},
+                    Example{Texts::tr("« 150 Ω » ou « 1,5 kΩ »"), {150, 1500}}};
         what = Texts::tr("une résistance, en Ω ou kΩ (ou « ohms »)");
         break;
     case Dimension::Ratio:
-        example = Texts::tr("« 0,33 » ou « 33 % »");
+        examples = {Example{Texts::tr("« 0,33 » ou « 33 % »"), {0.33}},
+                    Example{Texts::tr("« 0,8 » ou « 80 % »"), {0.8}}};
         what = Texts::tr("un nombre sans unité");
         break;
     case Dimension::Count:
-        example = Texts::tr("« 3 »");
+        examples = {Example{Texts::tr("« 3 »"), {3}}, Example{Texts::tr("« 7 »"), {7}}};
         what = Texts::tr("un nombre entier");
         break;
     }
+    const auto givesTheAnswer = [&question](const Example &e) {
+        return std::any_of(e.values.begin(), e.values.end(), [&question](double v) {
+            return check(question, v).result == Check::Right;
+        });
+    };
+    const QString example = (givesTheAnswer(examples[0]) ? examples[1] : examples[0]).text;
     switch (fault) {
     case Reading::None:
         return {};
@@ -438,14 +465,14 @@ QString unreadable(Reading::Fault fault, Dimension dimension) {
     case Reading::NoUnit:
         return Texts::tr("Précisez l'unité, par exemple %1.").arg(example);
     case Reading::OutOfRange:
-        return dimension == Dimension::Count
+        return question.dimension == Dimension::Count
                    ? Texts::tr("La réponse est un nombre entier, par exemple %1.").arg(example)
                    : Texts::tr("Ce nombre est trop grand pour être la réponse.");
     }
     return {};
 }
 
-QString mistaken(Mistake mistake) {
+QString mistaken(Mistake mistake, const Question &question) {
     switch (mistake) {
     case Mistake::PowerOfTen:
         return Texts::tr("Juste à une puissance de 10 près : vérifiez les unités (µs et s, mH "
@@ -459,6 +486,9 @@ QString mistaken(Mistake mistake) {
         return Texts::tr("Vous avez pris la période T pour la durée de l'impulsion : K n'est "
                          "fermé que pendant α × T.");
     case Mistake::RatioInverted:
+        if (question.dimension == Dimension::Ratio)
+            return Texts::tr("Vous avez inversé le rapport : m = n2 / n1 = v2 / v1, et non "
+                             "v1 / v2.");
         return Texts::tr("Vous avez divisé i2 par m : ramené au primaire, le courant du "
                          "secondaire est m × i2, avec m = n2 / n1.");
     case Mistake::HalfForgotten:

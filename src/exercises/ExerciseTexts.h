@@ -31,10 +31,11 @@ QString tolerance(const Question &question);
 /// \brief A value in the dimension's unit with the prefix that suits it:
 /// "18,0 mA", "12,5 µs", "330 V.µs", "0,33", "oui".
 QString shown(double value, const Question &question);
-/// Why a typed answer could not be read, and how to write it.
-QString unreadable(Reading::Fault fault, Dimension dimension);
-/// What the typical mistake was.
-QString mistaken(Mistake mistake);
+/// \brief Why a typed answer to \a question could not be read, and how to
+/// write it, with an example that is not its answer.
+QString unreadable(Reading::Fault fault, const Question &question);
+/// What the typical mistake was, in the words of \a question.
+QString mistaken(Mistake mistake, const Question &question);
 /// A hint for the answer \a index, given after a first wrong answer.
 QString hint(const Exercise &exercise, std::size_t index);
 /// The worked solution of the answer \a index, step by step, with the numbers.

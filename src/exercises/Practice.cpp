@@ -369,7 +369,7 @@ void Practice::checkAnswers() {
                     QString(row.field->text() + u' ' + texts::unit(q.dimension)).toStdString(),
                     q.dimension);
             if (reading.fault != Reading::None)
-                fault = texts::unreadable(reading.fault, q.dimension);
+                fault = texts::unreadable(reading.fault, q);
             values[std::size_t(i)] = reading.value;
         }
         row.message->setText(fault);
@@ -409,9 +409,10 @@ void Practice::checkAnswers() {
         }
         allRight = false;
         ++row.wrongTries;
-        const QString wrong = verdict.result == Check::Mistaken
-                                  ? tr("Pas tout à fait. %1").arg(texts::mistaken(verdict.mistake))
-                                  : tr("Ce n'est pas la bonne réponse.");
+        const QString wrong =
+            verdict.result == Check::Mistaken
+                ? tr("Pas tout à fait. %1").arg(texts::mistaken(verdict.mistake, e.questions[n]))
+                : tr("Ce n'est pas la bonne réponse.");
         row.message->setText(wrong);
         said << tr("Réponse %1 : %2").arg(i + 1).arg(wrong);
         if (row.wrongTries >= 2)
