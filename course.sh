@@ -15,8 +15,10 @@ build="${BUILD_DIR:-$here/build}"
 # To build and run the course (the X library for the window's frame hints;
 # the desktop's sound events for the beep, its sound theme and its PulseAudio
 # backend; Qt's Wayland plugin for a Wayland session, and the Wayland library
-# and protocols with which a window is brought forward there).
-packages=(g++ make cmake pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins
+# and protocols with which a window is brought forward there; Qt's translation
+# tools, which build the course's words in English, Spanish and German).
+packages=(g++ make cmake pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
+    qt6-translations-l10n qt6-qpa-plugins
     fonts-liberation libxcb1-dev libcanberra-dev sound-theme-freedesktop
     libcanberra-pulse qt6-wayland libwayland-dev wayland-protocols)
 # To run its tests besides: an X server and a screen reader's accessibility

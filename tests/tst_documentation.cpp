@@ -103,7 +103,12 @@ private slots:
         for (const QString &line : table.split(u'\n')) {
             if (!line.startsWith(QStringLiteral("| ")) || line.startsWith(QStringLiteral("| key")))
                 continue;
-            const QString cell = line.section(u'|', 1, 1).trimmed();
+            // a "|" in a cell is written "\|"
+            const QString cell = QString(line)
+                                     .replace(QStringLiteral("\\|"), QStringLiteral("\u0001"))
+                                     .section(u'|', 1, 1)
+                                     .trimmed()
+                                     .replace(u'\u0001', u'|');
             if (cell.startsWith(u'`')) {
                 options << QString(cell).remove(u'`');
                 continue;

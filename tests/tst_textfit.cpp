@@ -1,10 +1,12 @@
-// Every text whole in its box as a real window lays it out: in an X server
-// (the test runs on a 1024x768, a 1366x768, a 1280x1024 and a 1920x1080
-// screen), whose
-// font engine hints and rounds as the learner's desktop does, at every scale
-// from 100 % to 300 % and in full screen.
+// Every text whole in its box as a real window lays it out, in every language
+// the course speaks: in an X server (the test runs on a 1024x768, a 1366x768,
+// a 1280x1024 and a 1920x1080 screen), whose font engine hints and rounds as
+// the learner's desktop does, at every scale from 100 % to 300 % and in full
+// screen.
 
 #include "support/CourseDriver.h"
+
+#include "app/Language.h"
 
 #include "toolkit/HostWindow.h"
 #include "toolkit/TextBox.h"
@@ -34,13 +36,22 @@ QStringList cutTexts(CourseDriver &driver, const QString &state) {
 
 class TextFitTest final : public QObject {
     Q_OBJECT
+    static void languages() {
+        QTest::addColumn<int>("language");
+        for (const app::Language language : app::Languages)
+            QTest::newRow(qPrintable(app::code(language))) << int(language);
+    }
+
 private slots:
     void initTestCase() {
         if (QGuiApplication::platformName() != u"xcb")
             QSKIP("a real window of the X server is needed");
     }
 
+    void everyTextIsWholeAtEveryScale_data() { languages(); }
     void everyTextIsWholeAtEveryScale() {
+        QFETCH(int, language);
+        app::speak(app::Language(language));
         CourseDriver driver;
         driver.startCourse();
         tk::Session &session = driver.course().session();
@@ -53,7 +64,10 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", ")));
     }
 
+    void everyTextIsWholeInFullScreen_data() { languages(); }
     void everyTextIsWholeInFullScreen() {
+        QFETCH(int, language);
+        app::speak(app::Language(language));
         CourseDriver driver;
         driver.startCourse();
         tk::Session &session = driver.course().session();

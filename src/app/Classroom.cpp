@@ -1,4 +1,5 @@
 #include "app/Classroom.h"
+#include "app/Language.h"
 
 #include "shell/Course.h"
 #include "shell/CoursePage.h"
@@ -466,8 +467,15 @@ void Classroom::showPageList() {
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Aller à cette page"));
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
+    // The language the pages are shown in, and how to choose another.
+    auto *language =
+        new QLabel(tr("Langue du cours : %1 (--langue fr, en, es ou de pour une autre)")
+                       .arg(ownName(spoken())),
+                   dialog);
+    language->setObjectName(QStringLiteral("Langue"));
     layout->addWidget(label);
     layout->addWidget(list);
+    layout->addWidget(language);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
@@ -522,10 +530,12 @@ QString Classroom::helpText() {
 
 QString Classroom::stateText() const {
     const tk::Session &session = m_course.session();
-    return tr("<h3>Maintenant</h3><p>Échelle : %1 % ; son : %2 ; contraste élevé : %3.</p>")
+    return tr("<h3>Maintenant</h3><p>Échelle : %1 % ; son : %2 ; contraste élevé : %3 ; "
+              "langue : %4.</p>")
         .arg(qRound(scale() * 100))
         .arg(session.sound().isOn() ? tr("en marche") : tr("coupé"))
-        .arg(session.appearance().highContrast() ? tr("oui") : tr("non"));
+        .arg(session.appearance().highContrast() ? tr("oui") : tr("non"))
+        .arg(ownName(spoken()));
 }
 
 void Classroom::showHelp() {

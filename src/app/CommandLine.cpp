@@ -110,40 +110,51 @@ QString pageList() {
     return names.join(QStringLiteral(", "));
 }
 
-// The course's own options, as the usage and the help describe them.
+// The course's own options, as the usage and the help describe them: the
+// option, what it takes (in the words of the language spoken), what it does.
 struct OptionHelp {
     const char *option;
+    const char *argument;
     const char *what;
 };
 constexpr OptionHelp Options[] = {
-    {"--echelle N", QT_TRANSLATE_NOOP("app::CommandLine",
-                                      "ouvre le cours à l'échelle N, de 1 à 3 (1,5 pour 150 %)")},
-    {"--page NOM", QT_TRANSLATE_NOOP("app::CommandLine",
-                                     "ouvre le cours à une page : son numéro, de 1 à %1, ou son "
-                                     "nom (%2)")},
-    {"--labo [FICHIER]",
+    {"--echelle", "N",
+     QT_TRANSLATE_NOOP("app::CommandLine",
+                       "ouvre le cours à l'échelle N, de 1 à 3 (1,5 pour 150 %)")},
+    {"--page", QT_TRANSLATE_NOOP("app::CommandLine", "NOM"),
+     QT_TRANSLATE_NOOP("app::CommandLine",
+                       "ouvre le cours à une page : son numéro, de 1 à %1, ou son "
+                       "nom (%2)")},
+    {"--labo", QT_TRANSLATE_NOOP("app::CommandLine", "[FICHIER]"),
      QT_TRANSLATE_NOOP("app::CommandLine", "ouvre aussi le laboratoire, où l'on règle le circuit "
                                            "et voit le transformateur répondre ; avec un "
                                            "FICHIER, sur le cas qu'il contient")},
-    {"--exercices",
+    {"--exercices", nullptr,
      QT_TRANSLATE_NOOP("app::CommandLine", "ouvre aussi la fenêtre « S'exercer », où le cours pose "
                                            "des exercices et vérifie les réponses")},
-    {"--fiche FICHIER.pdf",
+    {"--fiche", QT_TRANSLATE_NOOP("app::CommandLine", "FICHIER.pdf"),
      QT_TRANSLATE_NOOP("app::CommandLine", "écrit une fiche d'exercices à imprimer, avec son "
                                            "corrigé en dernière page, sans ouvrir de fenêtre")},
-    {"--graine N", QT_TRANSLATE_NOOP("app::CommandLine",
-                                     "tire les valeurs des exercices de la graine N (un entier) : "
-                                     "la même graine, la même fiche ou la même série")},
-    {"--theme NOM",
+    {"--graine", "N",
+     QT_TRANSLATE_NOOP("app::CommandLine",
+                       "tire les valeurs des exercices de la graine N (un entier) : "
+                       "la même graine, la même fiche ou la même série")},
+    {"--theme", QT_TRANSLATE_NOOP("app::CommandLine", "NOM"),
      QT_TRANSLATE_NOOP("app::CommandLine", "les exercices de la fiche ou de la série sur une idée "
                                            "du cours : %1 ; sans thème, tout le cours")},
-    {"--nombre N",
+    {"--nombre", "N",
      QT_TRANSLATE_NOOP("app::CommandLine", "le nombre d'exercices de la fiche, de 1 à 30 (6 sans "
                                            "cette option)")},
-    {"--sans-son", QT_TRANSLATE_NOOP("app::CommandLine", "ouvre le cours sans les bips")},
-    {"--contraste", QT_TRANSLATE_NOOP("app::CommandLine", "ouvre le cours en contraste élevé")},
-    {"-h, --help", QT_TRANSLATE_NOOP("app::CommandLine", "affiche l'aide des options et s'arrête")},
-    {"-v, --version", QT_TRANSLATE_NOOP("app::CommandLine", "affiche la version et s'arrête")},
+    {"--langue", "fr|en|es|de",
+     QT_TRANSLATE_NOOP("app::CommandLine", "le cours en français, anglais, espagnol ou allemand ; "
+                                           "sans cette option, dans la langue du bureau")},
+    {"--sans-son", nullptr, QT_TRANSLATE_NOOP("app::CommandLine", "ouvre le cours sans les bips")},
+    {"--contraste", nullptr,
+     QT_TRANSLATE_NOOP("app::CommandLine", "ouvre le cours en contraste élevé")},
+    {"-h, --help", nullptr,
+     QT_TRANSLATE_NOOP("app::CommandLine", "affiche l'aide des options et s'arrête")},
+    {"-v, --version", nullptr,
+     QT_TRANSLATE_NOOP("app::CommandLine", "affiche la version et s'arrête")},
 };
 
 // "  term          what", the description wrapped at the width of a
@@ -178,8 +189,12 @@ QString entry(const QString &term, const QString &what) {
 
 QList<std::pair<QString, QString>> courseOptions() {
     QList<std::pair<QString, QString>> options;
-    for (const OptionHelp &option : Options)
-        options.append({QString::fromUtf8(option.option), Texts::tr(option.what)});
+    for (const OptionHelp &option : Options) {
+        QString term = QString::fromUtf8(option.option);
+        if (option.argument)
+            term += u' ' + Texts::tr(option.argument);
+        options.append({term, Texts::tr(option.what)});
+    }
     // The pages, from the page table; the themes, from theirs.
     for (auto &[option, what] : options) {
         if (option.startsWith(u"--page"))
@@ -213,15 +228,20 @@ CommandLine parseCommandLine(const QStringList &arguments) {
         QString value = valueGiven ? option.mid(equals + 1) : QString();
         if (valueGiven)
             option.truncate(equals);
-        if (argument.startsWith(u"--") && (option == u"fiche" || option == u"graine" ||
-                                           option == u"theme" || option == u"nombre")) {
+        if (argument.startsWith(u"--") &&
+            (option == u"fiche" || option == u"graine" || option == u"theme" ||
+             option == u"nombre" || option == u"langue")) {
             if (!valueGiven) {
                 if (++i >= arguments.size() || arguments.at(i).isEmpty())
-                    return refuse(
-                        QStringLiteral("l'option « --%1 » attend une valeur").arg(option));
+                    return refuse(Texts::tr("l'option « --%1 » attend une valeur").arg(option));
                 value = arguments.at(i);
             }
-            if (option == u"fiche") {
+            if (option == u"langue") {
+                line.language = languageCoded(value);
+                if (!line.language)
+                    return refuse(
+                        Texts::tr("langue inconnue « %1 » : donnez fr, en, es ou de").arg(value));
+            } else if (option == u"fiche") {
                 if (value.isEmpty())
                     return refuse(Texts::tr("l'option « --fiche » attend un nom de fichier"));
                 line.action = CommandLine::Action::Sheet;
@@ -277,7 +297,7 @@ CommandLine parseCommandLine(const QStringList &arguments) {
             if (option == u"sans-son" || option == u"contraste" || option == u"exercices") {
                 if (valueGiven)
                     return refuse(
-                        QStringLiteral("l'option « --%1 » ne prend pas de valeur").arg(option));
+                        Texts::tr("l'option « --%1 » ne prend pas de valeur").arg(option));
                 (option == u"sans-son"    ? line.silent
                  : option == u"contraste" ? line.highContrast
                                           : line.exercises) = true;
@@ -285,8 +305,7 @@ CommandLine parseCommandLine(const QStringList &arguments) {
             }
             if (!valueGiven) {
                 if (++i >= arguments.size())
-                    return refuse(
-                        QStringLiteral("l'option « --%1 » attend une valeur").arg(option));
+                    return refuse(Texts::tr("l'option « --%1 » attend une valeur").arg(option));
                 value = arguments.at(i);
             }
             if (option == u"echelle") {
@@ -311,8 +330,7 @@ CommandLine parseCommandLine(const QStringList &arguments) {
         if (qtValued().contains(option)) {
             if (!valueGiven) {
                 if (++i >= arguments.size())
-                    return refuse(
-                        QStringLiteral("l'option « %1 » attend une valeur").arg(argument));
+                    return refuse(Texts::tr("l'option « %1 » attend une valeur").arg(argument));
                 value = arguments.at(i);
             }
             if (option == u"display")

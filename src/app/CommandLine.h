@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Language.h"
 #include "exercises/model/Exercise.h"
 #include "shell/PageId.h"
 
@@ -14,7 +15,7 @@ namespace app {
 struct CommandLine {
     enum class Action { Run, Help, Version, Error, Sheet };
     Action action = Action::Run;
-    /// Why the command line is refused, in French (Action::Error).
+    /// Why the command line is refused, in the language spoken (Action::Error).
     QString error;
     /// --echelle N: the scale to start at (1 to 3), for this start only.
     std::optional<double> scale;
@@ -40,6 +41,8 @@ struct CommandLine {
     std::optional<exercises::Topic> topic;
     /// --nombre N: how many exercises on the sheet.
     int count = 6;
+    /// --langue fr|en|es|de: the language of this run (the desktop's if none).
+    std::optional<Language> language;
     /// Qt's -display option: the X display to open, if given.
     QString display;
 };
@@ -62,7 +65,7 @@ QStringList forwardedOptions(const CommandLine &line);
 /// the usage and the help list them.
 QList<std::pair<QString, QString>> courseOptions();
 
-/// \brief The short French usage text that --help prints: the options and
+/// \brief The short usage text that --help prints: the options and
 /// the teacher's keys.
 QString usage();
 /// \brief "transformateur-impulsions" and the version, as --version prints them.

@@ -1,4 +1,5 @@
 #include "app/CourseSetup.h"
+#include "app/Language.h"
 
 #include "art/Art.h"
 #include "art/Baked.h"
@@ -11,29 +12,15 @@
 #include "toolkit/KeyGuard.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QToolTip>
-#include <QTranslator>
 
 namespace app {
 
 void assemble(shell::Course &course) {
     pages::installPages(course);
     course.setTextLoader(&text::Messages);
-}
-
-void loadQtTranslations() {
-    // Qt's own words (the context menus of the text boxes) in French, from
-    // the catalogues the system ships.
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
 }
 
 void configureApplication() {
@@ -44,10 +31,9 @@ void configureApplication() {
     QApplication::setFont(fonts::font(fonts::Pt8_25));
     QToolTip::setPalette(tk::coursePalette());
     tk::KeyGuard::installOnApplication();
-    // The course speaks French, whatever the desktop's language: so do its
-    // numbers, and so it tells screen readers.
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    loadQtTranslations();
+    // The language chosen before the application started (French unless
+    // told otherwise): its words, Qt's own, its numbers.
+    speak(spoken());
     QApplication::setWindowIcon(art::icon(art::Icon::Bridge));
     QApplication::setQuitOnLastWindowClosed(false);
     art::loadBakedPictures();

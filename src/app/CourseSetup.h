@@ -10,11 +10,8 @@ namespace app {
 void assemble(shell::Course &course);
 
 /// \brief Application-wide settings: widget style, fonts, window icon, the
-/// guard against held-down keys, Qt's own texts in French.
+/// guard against held-down keys, the language spoken (its words and Qt's).
 /// Needs a QApplication.
 void configureApplication();
-
-/// \brief Installs Qt's French catalogue (qtbase), if the system has it.
-void loadQtTranslations();
 
 } // namespace app

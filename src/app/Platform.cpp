@@ -1,4 +1,5 @@
 #include "app/Platform.h"
+#include "app/Language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,10 +43,14 @@ void whileStarting(QtMsgType type, const QMessageLogContext &context, const QStr
     if (match.hasMatch())
         (match.captured(1) == u"find" ? tried.missing : tried.unreachable) << match.captured(2);
     if (type == QtFatalMsg) {
-        // Qt would abort now: the program says why in French, and ends.
-        const QString said = QStringLiteral("transformateur-impulsions : ") +
-                             platformFailure(tried.missing, tried.unreachable, askedDisplay) +
-                             u'\n';
+        // Qt would abort now: the program says why, in the language it
+        // speaks (the application object being built holds its catalogue
+        // from now on), and ends.
+        speak(spoken());
+        const QString said =
+            QCoreApplication::translate("main", "transformateur-impulsions : %1")
+                .arg(platformFailure(tried.missing, tried.unreachable, askedDisplay)) +
+            u'\n';
         write(savedStderr >= 0 ? savedStderr : 2, said.toLocal8Bit());
         std::_Exit(1);
     }

@@ -5,14 +5,14 @@
 
 namespace app {
 
-/// \brief Opens the graphical platform with a French answer to every way it
+/// \brief Opens the graphical platform with an answer in the language spoken to every way it
 /// can fail.
 ///
 /// Qt stops the program (SIGABRT, with advice to reinstall it) when no
 /// platform can be opened: no display, a refused connection, a plugin that
 /// does not exist, no compositor. While the application object is built,
 /// what Qt and the display libraries print is held back; if Qt gives up,
-/// the program says in French what to check, in two lines, and exits 1. If
+/// the program says, in the language spoken, what to check, in two lines, and exits 1. If
 /// it starts, what was held back is printed as it came.
 class PlatformStart final {
 public:
@@ -30,7 +30,7 @@ private:
     int m_held = -1;   ///< where it goes meanwhile
 };
 
-/// \brief Why no platform could be opened and what to check, in French, in
+/// \brief Why no platform could be opened and what to check, in the language spoken, in
 /// two lines: \a missing are the platforms that Qt does not have, \a
 /// unreachable those it has that could not reach their display; \a display is
 /// the X display asked for (-display), else DISPLAY's.

@@ -1,6 +1,7 @@
 #include "app/Classroom.h"
 #include "app/CommandLine.h"
 #include "app/CourseSetup.h"
+#include "app/Language.h"
 #include "app/Platform.h"
 #include "app/SingleInstance.h"
 #include "exercises/Sheet.h"
@@ -29,8 +30,13 @@ void print(std::FILE *stream, const QString &text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
+// "transformateur-impulsions : " and what is said, in the language spoken.
+QString fromTheCourse(const QString &text) {
+    return QCoreApplication::translate("main", "transformateur-impulsions : %1").arg(text);
+}
+
 void say(const QString &text) {
-    print(stderr, QStringLiteral("transformateur-impulsions : ") + text + u'\n');
+    print(stderr, fromTheCourse(text) + u'\n');
 }
 
 // The teacher's settings file, if it is a file: a pipe, a device or a
@@ -53,6 +59,7 @@ std::unique_ptr<QSettings> openSettings(QTemporaryDir &instead) {
 int writeSheet(int argc, char *argv[], const app::CommandLine &line) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    app::speak(app::spoken());
     const std::uint32_t seed = line.seed.value_or(QRandomGenerator::global()->generate());
     const QString refused = exercises::writeSheet(line.sheet, {line.topic, line.count, seed});
     if (!refused.isEmpty()) {
@@ -68,12 +75,15 @@ int writeSheet(int argc, char *argv[], const app::CommandLine &line) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    // The course's numbers are French from the first message on (a refused
-    // case's bounds are written before Qt starts).
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // The language: --langue, else the desktop's. The command line is read,
+    // and refused, in it; an application object holds its catalogue until Qt
+    // is started for good (--help and --version need no display).
+    const app::Language language = app::languageAsked(arguments).value_or(app::desktopLanguage());
+    std::optional<QCoreApplication> reading(std::in_place, argc, argv);
+    app::speak(language);
     const app::CommandLine line = app::parseCommandLine(arguments);
     switch (line.action) {
     case app::CommandLine::Action::Help:
@@ -83,19 +93,21 @@ int main(int argc, char *argv[]) {
         print(stdout, app::versionText());
         return 0;
     case app::CommandLine::Action::Error:
-        print(stderr, QStringLiteral("transformateur-impulsions : ") + line.error +
-                          QStringLiteral("\n\n") + app::usage());
+        print(stderr, fromTheCourse(line.error) + QStringLiteral("\n\n") + app::usage());
         return 2;
     case app::CommandLine::Action::Sheet:
+        reading.reset();
         return writeSheet(argc, argv, line);
     case app::CommandLine::Action::Run:
         break;
     }
     if (const QString mended = app::mendScaleFactor(); !mended.isEmpty())
         say(mended);
+    reading.reset();
     std::optional<app::PlatformStart> platform(std::in_place, line.display);
     QApplication application(argc, argv);
     platform.reset(); // the platform is open: Qt's messages as they come
+    app::speak(app::spoken());
 
     // One course per screen (none on a platform with no screen, offscreen).
     app::SingleInstance instance(

@@ -110,10 +110,11 @@ QString writeSheet(const QString &path, const SheetRequest &request) {
             page.picture(texts::schematic(e.kind), 360);
             for (std::size_t q = 0; q < e.questions.size(); ++q) {
                 const Question &question = e.questions[q];
-                QString line = texts::asked(e, q);
-                line += question.yesNo
-                            ? Texts::tr("    oui    non    (entourez)")
-                            : QStringLiteral(" : ……………………………… ") + texts::tolerance(question);
+                QString line = texts::asked(e, q) + Texts::tr("    oui    non    (entourez)");
+                if (!question.yesNo)
+                    //: on paper: what is asked, the dots where its answer is written, the tolerance
+                    line = Texts::tr("%1 : ……………………………… %2")
+                               .arg(texts::asked(e, q), texts::tolerance(question));
                 page.text(line, body, 6, 16);
             }
             page.space(14);
@@ -127,8 +128,9 @@ QString writeSheet(const QString &path, const SheetRequest &request) {
             page.text(Texts::tr("Exercice %1 : %2").arg(n + 1).arg(texts::title(e.kind)), bold);
             for (std::size_t q = 0; q < e.questions.size(); ++q) {
                 const Question &question = e.questions[q];
-                page.text(texts::asked(e, q) + QStringLiteral(" : ") +
-                              texts::shown(question.expected, question),
+                //: the answer key: what is asked, then its answer
+                page.text(Texts::tr("%1 : %2").arg(texts::asked(e, q),
+                                                   texts::shown(question.expected, question)),
                           body, 4, 16);
                 for (const QString &step : texts::solution(e, q))
                     page.text(step, body, 4, 32);

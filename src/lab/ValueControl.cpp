@@ -84,7 +84,8 @@ ValueControl::ValueControl(Value value, QGridLayout *grid, int row, QObject *par
     const texts::ValueText text = texts::valueText(value);
     const QString name = texts::accessibleName(value);
     const QString key = QString::number(int(value));
-    m_label->setText(text.symbol + QStringLiteral(" : ") + text.label);
+    //: a value's label: its symbol, then what it is ("E : tension d'alimentation")
+    m_label->setText(tr("%1 : %2").arg(text.symbol, text.label));
     m_label->setToolTip(text.what);
     m_slider->setToolTip(text.what);
     m_field->setToolTip(text.what);
