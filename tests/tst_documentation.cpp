@@ -27,10 +27,24 @@ QString section(const QString &document, const QString &start, const QString &en
     return document.mid(from, to < 0 ? -1 : to - from);
 }
 
-// The manual page's text as it reads, without roff's escapes.
-QString manualPage() {
-    return source(QStringLiteral("dist/debian/transformateur-impulsions.1"))
+// A manual page's text as it reads, without roff's escapes: the French
+// one (fr) or the English one (en).
+QString manualPage(const QString &language) {
+    return source(language == u"fr" ? QStringLiteral("dist/debian/transformateur-impulsions.1")
+                                    : QStringLiteral("dist/debian/transformateur-impulsions.en.1"))
         .remove(QStringLiteral("\\"));
+}
+
+// The manual pages, with the words each uses where the tests look.
+void manualPages() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("range");     // the pages' numbers
+    QTest::addColumn<QString>("names");     // what comes before the pages' names
+    QTest::addColumn<QString>("keysTitle"); // the keys' section
+    QTest::newRow("fr") << QStringLiteral("fr") << QStringLiteral("(1 à %1)")
+                        << QStringLiteral("nom :") << QStringLiteral(".SH TOUCHES");
+    QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("(1 to %1)")
+                        << QStringLiteral("name:") << QStringLiteral(".SH KEYS");
 }
 
 QStringList coursePageNames() {
@@ -60,24 +74,31 @@ QStringList sorted(QStringList list) {
 class DocumentationTest : public QObject {
     Q_OBJECT
 private slots:
+    void theManualPageNamesEveryPageOfTheTable_data() { manualPages(); }
     void theManualPageNamesEveryPageOfTheTable() {
+        QFETCH(QString, language);
+        QFETCH(QString, range);
+        QFETCH(QString, names);
         const QString option =
-            section(manualPage(), QStringLiteral(".BI --page"), QStringLiteral(".TP"));
+            section(manualPage(language), QStringLiteral(".BI --page"), QStringLiteral(".TP"));
         QVERIFY2(!option.isEmpty(), "the manual page has no --page option");
-        QVERIFY2(option.contains(QStringLiteral("(1 à %1)").arg(shell::PageCount - 1)),
-                 qPrintable(option));
-        const QRegularExpression list(QStringLiteral("nom :\\s*([A-Za-z,\\s]+)\\."));
+        QVERIFY2(option.contains(range.arg(shell::PageCount - 1)), qPrintable(option));
+        const QRegularExpression list(QRegularExpression::escape(names) +
+                                      QStringLiteral("\\s*([A-Za-z,\\s]+)\\."));
         const QRegularExpressionMatch match = list.match(option);
         QVERIFY2(match.hasMatch(), qPrintable(option));
-        QStringList names = match.captured(1).split(u',');
-        for (QString &name : names)
+        QStringList listed = match.captured(1).split(u',');
+        for (QString &name : listed)
             name = name.trimmed();
-        QCOMPARE(names, coursePageNames());
+        QCOMPARE(listed, coursePageNames());
     }
 
+    void theManualPageListsTheTeachersKeys_data() { manualPages(); }
     void theManualPageListsTheTeachersKeys() {
+        QFETCH(QString, language);
+        QFETCH(QString, keysTitle);
         const QString keysSection =
-            section(manualPage(), QStringLiteral(".SH TOUCHES"), QStringLiteral(".SH "));
+            section(manualPage(language), keysTitle, QStringLiteral(".SH "));
         QVERIFY(!keysSection.isEmpty());
         // The line after each .TP names the keys of the entry: ".BR Pause ", " P".
         const QStringList lines = keysSection.split(u'\n');

@@ -8,6 +8,7 @@
 
 #include "app/Classroom.h"
 #include "app/CommandLine.h"
+#include "app/Language.h"
 #include "exercises/Practice.h"
 #include "lab/Export.h"
 #include "lab/LabTexts.h"
@@ -42,6 +43,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QSlider>
@@ -617,7 +619,15 @@ private slots:
     // No two controls of one window share an Alt letter: the laboratory
     // (its Pause button under both its names), the exercises (with a yes or
     // no question), the help and the list of pages.
+    void oneAltLetterPerControl_data() {
+        QTest::addColumn<int>("language");
+        for (const app::Language language : app::Languages)
+            QTest::newRow(qPrintable(app::code(language))) << int(language);
+    }
     void oneAltLetterPerControl() {
+        QFETCH(int, language);
+        app::speak(app::Language(language));
+        const auto french = qScopeGuard([] { app::speak(app::Language::French); });
         Lesson lesson;
         lab::Laboratory *lab = openLaboratory(lesson);
         QCOMPARE(sharedAltLetters(lab), QStringList());

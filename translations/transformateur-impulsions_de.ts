@@ -4,7 +4,7 @@
 <context>
     <name>app::Classroom</name>
     <message>
-        <location filename="../src/app/Classroom.cpp" line="+71"/>
+        <location filename="../src/app/Classroom.cpp" line="+72"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
@@ -169,7 +169,12 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+3"/>
+        <source>Langue du cours : %1 (--langue fr, en, es ou de pour une autre)</source>
+        <translation>Sprache des Kurses: %1 (--langue fr, en, es oder de für eine andere)</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source> ou </source>
         <translation> oder </translation>
     </message>
@@ -200,11 +205,11 @@
     </message>
     <message>
         <location line="+7"/>
-        <source>&lt;h3&gt;Maintenant&lt;/h3&gt;&lt;p&gt;Échelle : %1 % ; son : %2 ; contraste élevé : %3.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Aktuell&lt;/h3&gt;&lt;p&gt;Skalierung: %1 %; Ton: %2; hoher Kontrast: %3.&lt;/p&gt;</translation>
+        <source>&lt;h3&gt;Maintenant&lt;/h3&gt;&lt;p&gt;Échelle : %1 % ; son : %2 ; contraste élevé : %3 ; langue : %4.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Aktuell&lt;/h3&gt;&lt;p&gt;Skalierung: %1 %; Ton: %2; hoher Kontrast: %3; Sprache: %4.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>en marche</source>
         <translation>an</translation>
     </message>
@@ -224,7 +229,7 @@
         <translation>nein</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Aide : touches et options</source>
         <translation>Hilfe: Tasten und Optionen</translation>
     </message>
@@ -242,19 +247,30 @@
         <translation>Fall „%1“ abgelehnt: %2</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>ouvre le cours à l&apos;échelle N, de 1 à 3 (1,5 pour 150 %)</source>
         <translation>öffnet den Kurs in der Skalierung N, von 1 bis 3 (1,5 für 150 %)</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+18"/>
+        <source>NOM</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <location line="-17"/>
         <source>ouvre le cours à une page : son numéro, de 1 à %1, ou son nom (%2)</source>
         <translation>öffnet den Kurs auf einer Seite: ihre Nummer, von 1 bis %1, oder ihr Name (%2)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>[FICHIER]</source>
+        <translation>[DATEI]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>ouvre aussi le laboratoire, où l&apos;on règle le circuit et voit le transformateur répondre ; avec un FICHIER, sur le cas qu&apos;il contient</source>
-        <translation>öffnet auch das Labor, in dem Sie die Schaltung einstellen und den Übertrager antworten sehen; mit FICHIER auf dem Fall, den diese Datei enthält</translation>
+        <translation>öffnet auch das Labor, in dem Sie die Schaltung einstellen und den Übertrager antworten sehen; mit einer DATEI auf dem Fall, den sie enthält</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -262,12 +278,17 @@
         <translation>öffnet auch das Fenster „Üben“, in dem der Kurs Aufgaben stellt und die Antworten prüft</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>FICHIER.pdf</source>
+        <translation>DATEI.pdf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>écrit une fiche d&apos;exercices à imprimer, avec son corrigé en dernière page, sans ouvrir de fenêtre</source>
         <translation>schreibt ein Aufgabenblatt zum Drucken, mit der Musterlösung auf der letzten Seite, ohne ein Fenster zu öffnen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>tire les valeurs des exercices de la graine N (un entier) : la même graine, la même fiche ou la même série</source>
         <translation>erzeugt die Werte der Aufgaben aus dem Startwert N (einer ganzen Zahl): gleicher Startwert, gleiches Aufgabenblatt bzw. gleiche Serie</translation>
     </message>
@@ -282,32 +303,48 @@
         <translation>die Anzahl der Aufgaben des Blatts, von 1 bis 30 (6 ohne diese Option)</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>le cours en français, anglais, espagnol ou allemand ; sans cette option, dans la langue du bureau</source>
+        <translation>der Kurs auf Französisch, Englisch, Spanisch oder Deutsch; ohne diese Option in der Sprache des Desktops</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>ouvre le cours sans les bips</source>
         <translation>öffnet den Kurs ohne Signaltöne</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>ouvre le cours en contraste élevé</source>
         <translation>öffnet den Kurs mit hohem Kontrast</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>affiche l&apos;aide des options et s&apos;arrête</source>
         <translation>zeigt die Hilfe zu den Optionen an und beendet sich</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>affiche la version et s&apos;arrête</source>
         <translation>zeigt die Version an und beendet sich</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+67"/>
         <source>argument inattendu « %1 »</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
+        <location line="+72"/>
+        <source>l&apos;option « --%1 » attend une valeur</source>
+        <translation>die Option „--%1“ erwartet einen Wert</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <source>langue inconnue « %1 » : donnez fr, en, es ou de</source>
+        <translation>unbekannte Sprache „%1“: möglich sind fr, en, es oder de</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>l&apos;option « --fiche » attend un nom de fichier</source>
         <translation>die Option „--fiche“ erwartet einen Dateinamen</translation>
     </message>
@@ -333,7 +370,12 @@
         <translation>die Option „--labo“ erwartet einen Dateinamen</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+11"/>
+        <source>l&apos;option « --%1 » ne prend pas de valeur</source>
+        <translation>die Option „--%1“ nimmt keinen Wert an</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>échelle « %1 » impossible : donnez un nombre de 1 à 3, comme 1,5</source>
         <translation>Skalierung „%1“ ungültig: Geben Sie eine Zahl von 1 bis 3 an, etwa 1,5</translation>
     </message>
@@ -343,7 +385,12 @@
         <translation>unbekannte Seite „%1“: Geben Sie ihre Nummer von 1 bis %2 oder ihren Namen an (%3)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+13"/>
+        <source>l&apos;option « %1 » attend une valeur</source>
+        <translation>die Option „%1“ erwartet einen Wert</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>option inconnue « %1 »</source>
         <translation>unbekannte Option „%1“</translation>
     </message>
@@ -386,7 +433,7 @@ Seite und in der angegebenen Skalierung.
 <context>
     <name>app::Platform</name>
     <message>
-        <location filename="../src/app/Platform.cpp" line="+59"/>
+        <location filename="../src/app/Platform.cpp" line="+64"/>
         <source>« %1 »</source>
         <translation>„%1“</translation>
     </message>
@@ -1633,12 +1680,12 @@ zum Netz</translation>
     <name>exercises::Sheet</name>
     <message>
         <location filename="../src/exercises/Sheet.cpp" line="+79"/>
-        <location line="+61"/>
+        <location line="+63"/>
         <source>Impossible d&apos;écrire « %1 » : %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-53"/>
         <source>Transformateur d&apos;impulsions : exercices, série %1</source>
         <translation>Impulsübertrager: Aufgaben, Serie %1</translation>
     </message>
@@ -1664,19 +1711,31 @@ zum Netz</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Exercice %1 : %2</source>
         <translation>Aufgabe %1: %2</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-15"/>
         <source>    oui    non    (entourez)</source>
         <translation>    ja    nein    (einkreisen)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 : ……………………………… %2</source>
+        <extracomment>on paper: what is asked, the dots where its answer is written, the tolerance</extracomment>
+        <translation>%1: ……………………………… %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Corrigé : %1, série %2</source>
         <translation>Musterlösung: %1, Serie %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 : %2</source>
+        <extracomment>the answer key: what is asked, then its answer</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2536,7 +2595,13 @@ zum Netz</translation>
 <context>
     <name>lab::ValueControl</name>
     <message>
-        <location filename="../src/lab/ValueControl.cpp" line="+138"/>
+        <location filename="../src/lab/ValueControl.cpp" line="+88"/>
+        <source>%1 : %2</source>
+        <extracomment>a value&apos;s label: its symbol, then what it is (&quot;E : tension d&apos;alimentation&quot;)</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>%1 : « %2 » n&apos;est pas un nombre ; %1 reste à %3.</source>
         <translation>%1: „%2“ ist keine Zahl; %1 bleibt bei %3.</translation>
     </message>
@@ -2559,19 +2624,25 @@ zum Netz</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+45"/>
+        <location filename="../src/app/main.cpp" line="+35"/>
+        <location filename="../src/app/Platform.cpp" line="-119"/>
+        <source>transformateur-impulsions : %1</source>
+        <translation>transformateur-impulsions: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>« %1 » n&apos;est pas un fichier : les réglages ne sont ni lus ni gardés.</source>
         <translation>„%1“ ist keine Datei: Die Einstellungen werden weder gelesen noch gespeichert.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Fiche écrite : %1 (graine %2)
 </source>
         <translation>Aufgabenblatt geschrieben: %1 (Startwert %2)
 </translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+47"/>
         <source>le cours est déjà ouvert : il revient au premier plan.</source>
         <translation>der Kurs ist bereits geöffnet: Er kommt in den Vordergrund.</translation>
     </message>

@@ -116,6 +116,7 @@ for file in ./usr/bin/transformateur-impulsions \
     ./usr/share/doc/transformateur-impulsions/copyright \
     ./usr/share/doc/transformateur-impulsions/changelog.gz \
     ./usr/share/man/man1/transformateur-impulsions.1.gz \
+    ./usr/share/man/fr/man1/transformateur-impulsions.1.gz \
     ./usr/share/applications/fr.ferrite.transformateur_impulsions.desktop \
     ./usr/share/metainfo/fr.ferrite.transformateur_impulsions.metainfo.xml; do
     grep -qxF "$file" <<<"$contents" || bad "the package lacks $file"
