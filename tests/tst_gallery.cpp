@@ -59,32 +59,60 @@ private slots:
         QTest::addColumn<bool>("handout");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("scale");
+        QTest::addColumn<QString>("language");
         QTest::newRow("pictures") << names({"out"}) << true << false << "out"
-                                  << "";
+                                  << ""
+                                  << "fr";
         QTest::newRow("pictures at a scale")
             << names({"out", "--scale", "1.5"}) << true << false << "out"
-            << "1.5";
+            << "1.5"
+            << "fr";
         QTest::newRow("handout") << names({"--pdf", "cours.pdf"}) << true << true << "cours.pdf"
-                                 << "";
+                                 << ""
+                                 << "fr";
         QTest::newRow("nothing") << QStringList{} << false << false << ""
-                                 << "";
+                                 << ""
+                                 << "fr";
         QTest::newRow("handout without its file") << names({"--pdf"}) << false << false << ""
-                                                  << "";
+                                                  << ""
+                                                  << "fr";
         QTest::newRow("handout at a scale")
             << names({"--pdf", "cours.pdf", "--scale", "2"}) << false << false << ""
-            << "";
+            << ""
+            << "fr";
         QTest::newRow("scale without its number")
             << names({"out", "--scale"}) << false << false << ""
-            << "";
+            << ""
+            << "fr";
         QTest::newRow("scale not a number")
             << names({"out", "--scale", "deux"}) << false << false << ""
-            << "";
+            << ""
+            << "fr";
         QTest::newRow("scale zero") << names({"out", "--scale", "0"}) << false << false << ""
-                                    << "";
+                                    << ""
+                                    << "fr";
         QTest::newRow("two folders") << names({"out", "autre"}) << false << false << ""
-                                     << "";
+                                     << ""
+                                     << "fr";
+        QTest::newRow("pictures in English")
+            << names({"out", "--langue", "en"}) << true << false << "out"
+            << ""
+            << "en";
+        QTest::newRow("handout in German")
+            << names({"--langue", "de", "--pdf", "cours.pdf"}) << true << true << "cours.pdf"
+            << ""
+            << "de";
+        QTest::newRow("an unknown language")
+            << names({"out", "--langue", "it"}) << false << false << ""
+            << ""
+            << "";
+        QTest::newRow("a language without its name")
+            << names({"out", "--langue"}) << false << false << ""
+            << ""
+            << "";
         QTest::newRow("an option for a folder") << names({"--png", "out"}) << false << false << ""
-                                                << "";
+                                                << ""
+                                                << "fr";
     }
     void readsTheArguments() {
         QFETCH(QStringList, arguments);
@@ -99,6 +127,8 @@ private slots:
         QCOMPARE(request->output == gallery::Request::Output::Handout, handout);
         QCOMPARE(request->path, path);
         QCOMPARE(request->scale, scale);
+        QFETCH(QString, language);
+        QCOMPARE(app::code(request->language), language);
     }
 
     // Read back with poppler-utils: one A4 landscape page per state, in the

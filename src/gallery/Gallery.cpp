@@ -99,9 +99,8 @@ void printPage(QPainter &painter, const QRectF &area, const QString &title, QWid
     painter.restore();
 }
 
-} // namespace
-
-std::optional<Request> parseArguments(const QStringList &arguments) {
+// OUTDIR [--scale N] or --pdf FILE.
+std::optional<Request> parseRest(const QStringList &arguments) {
     const auto isOption = [](const QString &argument) { return argument.startsWith(u'-'); };
     if (arguments.size() == 2 && arguments[0] == u"--pdf" && !isOption(arguments[1]))
         return Request{Request::Output::Handout, arguments[1], {}};
@@ -116,6 +115,25 @@ std::optional<Request> parseArguments(const QStringList &arguments) {
             return Request{Request::Output::Pictures, arguments[0], arguments[2]};
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Request> parseArguments(QStringList arguments) {
+    // The language, wherever it is given; then the rest.
+    app::Language language = app::Language::French;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--langue")); at >= 0) {
+        const auto named =
+            at + 1 < arguments.size() ? app::languageCoded(arguments[at + 1]) : std::nullopt;
+        if (!named)
+            return std::nullopt;
+        language = *named;
+        arguments.remove(at, 2);
+    }
+    std::optional<Request> request = parseRest(arguments);
+    if (request)
+        request->language = language;
+    return request;
 }
 
 QStringList stateNames() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Language.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -15,15 +17,18 @@ struct Request {
     Output output = Output::Pictures;
     QString path;  ///< the folder of the pictures, or the handout's file
     QString scale; ///< the scale of the pictures (empty: 100 %)
+    app::Language language = app::Language::French; ///< the language of the course shown
 };
 
 /// \brief How the program is called.
-inline constexpr const char *Usage = "usage: course-gallery OUTDIR [--scale N]\n"
-                                     "       course-gallery --pdf FILE\n";
+inline constexpr const char *Usage =
+    "usage: course-gallery OUTDIR [--scale N] [--langue fr|en|es|de]\n"
+    "       course-gallery --pdf FILE [--langue fr|en|es|de]\n";
 
 /// \brief Reads the arguments that follow the program's name: OUTDIR
-/// [--scale N], N a positive number, or --pdf FILE. Nothing if they are wrong.
-std::optional<Request> parseArguments(const QStringList &arguments);
+/// [--scale N], N a positive number, or --pdf FILE, either with --langue and
+/// a language the course speaks. Nothing if they are wrong.
+std::optional<Request> parseArguments(QStringList arguments);
 
 /// \brief The names of the states, in the order of the course ("08-incomp-fin", ...).
 QStringList stateNames();

@@ -1,9 +1,11 @@
 // course-gallery OUTDIR [--scale N]: writes a picture of every state of the
 // course into OUTDIR, drawn offscreen at the given scale (1 by default).
 // course-gallery --pdf FILE: writes a printed handout of the course, a page
-// per state, into FILE.
+// per state, into FILE. Either in the language --langue names (French if none).
 
 #include "gallery/Gallery.h"
+
+#include "app/Language.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -21,6 +23,7 @@ int main(int argc, char *argv[]) {
     if (!request->scale.isEmpty())
         qputenv("QT_SCALE_FACTOR", request->scale.toLocal8Bit());
     QApplication application(argc, argv);
+    app::speak(request->language);
     const QByteArray path = request->path.toLocal8Bit();
     if (request->output == gallery::Request::Output::Handout) {
         const int pages = gallery::writeHandout(request->path);
