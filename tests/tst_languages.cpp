@@ -17,6 +17,7 @@
 #include "toolkit/TextBox.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -241,6 +242,34 @@ private slots:
             QVERIFY2(shown != u"Suite"_s, qPrintable(shown)); // translated
         QCOMPARE(QLocale().toString(1.5), number);
         QCOMPARE(app::spoken(), Language(language));
+    }
+
+    // A screen reader is told the language of the course's texts, and takes
+    // its voice for it.
+    void screenReadersAreToldTheLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("attribute");
+        QTest::newRow("fr") << int(Language::French) << u"language:fr-FR;"_s;
+        QTest::newRow("en") << int(Language::English) << u"language:en-GB;"_s;
+        QTest::newRow("es") << int(Language::Spanish) << u"language:es-ES;"_s;
+        QTest::newRow("de") << int(Language::German) << u"language:de-DE;"_s;
+    }
+    void screenReadersAreToldTheLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, attribute);
+        app::speak(Language(language));
+        const auto french = qScopeGuard([] { app::speak(Language::French); });
+        CourseDriver driver;
+        driver.walkTo(shell::PageId::Fonction);
+        auto *text = driver.course()
+                         .page(shell::PageId::Fonction)
+                         .findChild<tk::TextBox *>(u"TextFonction"_s);
+        QVERIFY(text);
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(text);
+        QVERIFY(reader && reader->textInterface());
+        int start = 0;
+        int end = 0;
+        QCOMPARE(reader->textInterface()->attributes(0, &start, &end), attribute);
     }
 
     // In the pseudo-language, the whole course walked page by page, its

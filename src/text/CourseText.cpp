@@ -290,9 +290,9 @@ QList<TextEntry> CourseText::build() {
 
 } // namespace
 
-const QList<TextEntry> &courseTextTable() {
-    static const QList<TextEntry> table = CourseText::build();
-    return table;
+QList<TextEntry> courseTextTable() {
+    // Built anew each time: its words are those of the catalogue in force.
+    return CourseText::build();
 }
 
 } // namespace text

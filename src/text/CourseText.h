@@ -22,8 +22,9 @@ struct TextEntry {
     QString text;
 };
 
-/// \brief The course text table, in the order in which Messages carries it out.
-const QList<TextEntry> &courseTextTable();
+/// \brief The course text table, in the order in which Messages carries it
+/// out, in the language the application speaks now.
+QList<TextEntry> courseTextTable();
 
 /// \brief Writes every course text, with its colour, into the pages, creating
 /// (hidden) each page that does not exist yet when it is first reached.

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -204,7 +205,9 @@ public:
         *start = 0;
         *end = characterCount();
         Q_UNUSED(offset);
-        return QStringLiteral("language:fr-FR;"); // the course speaks French
+        // The language the texts are written in, as the application's locale
+        // says: a screen reader takes its voice for it.
+        return QStringLiteral("language:%1;").arg(QLocale().name().replace(u'_', u'-'));
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *start,
                          int *end) const override {
