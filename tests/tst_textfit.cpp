@@ -8,6 +8,7 @@
 
 #include "app/Language.h"
 
+#include "toolkit/Button.h"
 #include "toolkit/HostWindow.h"
 #include "toolkit/TextBox.h"
 
@@ -28,6 +29,10 @@ QStringList cutTexts(CourseDriver &driver, const QString &state) {
             if (box->isVisible() && !box->showsWholeText())
                 cut << QStringLiteral("%1 %2.%3")
                            .arg(state, shell::formName(id), box->objectName());
+        for (const tk::Button *button : driver.course().page(id).findChildren<tk::Button *>())
+            if (button->isVisible() && !button->showsWholeCaption())
+                cut << QStringLiteral("%1 %2.%3 « %4 »")
+                           .arg(state, shell::formName(id), button->objectName(), button->text());
     });
     return cut;
 }

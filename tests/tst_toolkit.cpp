@@ -176,6 +176,17 @@ private slots:
         QVERIFY(fastTicks.wait(1000));
     }
 
+    // A caption is whole inside the button's raised edges, or it is not: the
+    // course's "Suite" in its button, a sentence in the same button.
+    void aButtonSaysWhetherItsCaptionFits() {
+        tk::PageWindow page(m_session, QStringLiteral("p"), QStringLiteral("p"), {9510, 6825});
+        tk::Button fits(&page, QStringLiteral("b"), {0, 0, 1695, 495}, QStringLiteral("Suite"));
+        QVERIFY(fits.showsWholeCaption());
+        tk::Button cut(&page, QStringLiteral("c"), {0, 0, 1695, 495},
+                       QStringLiteral("Continuer la lecture de la page"));
+        QVERIFY(!cut.showsWholeCaption());
+    }
+
     void buttonsRunTheirHandlerOnlyWhenVisible() {
         tk::PageWindow page(m_session, QStringLiteral("p"), QStringLiteral("p"), {9510, 6825});
         auto *button =

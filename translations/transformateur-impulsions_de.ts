@@ -3296,7 +3296,7 @@ Impulsübertrager<byte value="xd"/>
     <message>
         <location line="+3"/>
         <source>Le secondaire étant déconnecté (i2=0), on applique au primaire un échelon de tension d&apos;amplitude  E : le transformateur se réduit alors à une inductance de valeur  L .</source>
-        <translation>Bei abgetrennter Sekundärwicklung (i2=0) wird an die Primärwicklung ein Spannungssprung der Höhe  E  gelegt: Der Übertrager ist dann nur noch eine Induktivität mit dem Wert  L .</translation>
+        <translation>Im Leerlauf (i2=0) wird an die Primärwicklung ein Spannungssprung der Höhe  E  gelegt: Der Übertrager wirkt dann nur noch als Induktivität  L .</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3306,7 +3306,7 @@ Impulsübertrager<byte value="xd"/>
     <message>
         <location line="+2"/>
         <source>Cette variation du courant  i1  produit une variation du flux, d&apos;où l&apos;apparition d&apos;une tension au secondaire: </source>
-        <translation>Diese Änderung des Stroms  i1  bewirkt eine Änderung des Flusses, daher entsteht an der Sekundärwicklung eine Spannung: </translation>
+        <translation>Diese Änderung des Stroms  i1  ändert den Fluss; so entsteht an der Sekundärwicklung die Spannung: </translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3316,7 +3316,7 @@ Impulsübertrager<byte value="xd"/>
     <message>
         <location line="+3"/>
         <source>Lorsque le courant magnétisant atteint la valeur Im, le circuit magnétique est saturé: le flux reste constant et la tension secondaire  v2  est donc nulle, puisque le flux ne varie plus.</source>
-        <translation>Erreicht der Magnetisierungsstrom den Wert Im, ist der Magnetkreis gesättigt: Der Fluss bleibt konstant, und die Sekundärspannung  v2  ist daher null, da sich der Fluss nicht mehr ändert.</translation>
+        <translation>Erreicht der Magnetisierungsstrom den Wert Im, ist der Magnetkreis gesättigt: Der Fluss bleibt konstant, und die Sekundärspannung  v2  ist null, da sich der Fluss nicht mehr ändert.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3326,7 +3326,7 @@ Impulsübertrager<byte value="xd"/>
     <message>
         <location line="+7"/>
         <source>Le cercle plein indique les bornes homologues du transformateur:</source>
-        <translation>Der volle Kreis markiert die Wicklungsanfänge des Übertragers:</translation>
+        <translation>Der ausgefüllte Punkt zeigt die Wicklungsanfänge des Übertragers:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3366,7 +3366,7 @@ Impulsübertrager<byte value="xd"/>
     <message>
         <location line="+3"/>
         <source>La valeur de  L  est donnée par le constructeur du transformateur d&apos;impulsions. Elle dépend de la nature du matériau ferromagnétique et du bobinage. La valeur  Im  de  i  qui sature le circuit magnétique est atteinte d&apos;autant plus vite que le terme  </source>
-        <translation>Der Wert von  L  wird vom Hersteller des Impulsübertragers angegeben. Er hängt vom ferromagnetischen Werkstoff und von der Wicklung ab. Der den Magnetkreis sättigende Wert  Im  von  i  wird umso schneller erreicht, je größer der Term  </translation>
+        <translation>Den Wert von  L  gibt der Hersteller des Übertragers an. Er hängt vom ferromagnetischen Werkstoff und von der Wicklung ab. Der Wert  Im  von  i, bei dem der Magnetkreis in Sättigung geht, wird umso schneller erreicht, je größer  </translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3391,7 +3391,7 @@ Impulsübertrager<byte value="xd"/>
     <message>
         <location line="+4"/>
         <source>Si l&apos;échelon de tension a une durée trop importante, le courant  i1  atteint la valeur  Im  et sature le circuit magnétique: i1  augmente alors brusquement, son amplitude n&apos;étant plus limitée que par la résistance de l&apos;enroulement primaire et par la puissance du générateur qui fournit  E ; la tension  v2  devient nulle.</source>
-        <translation>Dauert der Spannungssprung zu lange, erreicht der Strom  i1  den Wert  Im  und sättigt den Magnetkreis: i1  steigt dann sprunghaft an und wird nur noch durch den Widerstand der Primärwicklung und die Leistung des Generators begrenzt, der  E  liefert; die Spannung  v2  wird null.</translation>
+        <translation>Liegt  E  zu lange an, erreicht der Strom  i1  den Wert  Im  und treibt den Magnetkreis in die Sättigung: i1  steigt dann sprunghaft an und wird nur noch durch den Widerstand der Primärwicklung und die Leistung des Generators (der  E  liefert) begrenzt; die Spannung  v2  wird null.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3446,7 +3446,7 @@ Impulsübertrager<byte value="xd"/>
     <message>
         <location line="+4"/>
         <source>Pour ne pas saturer le circuit magnétique,</source>
-        <translation>Um den Magnetkreis nicht zu sättigen,</translation>
+        <translation>Damit der Magnetkreis nicht in Sättigung geht,</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3496,7 +3496,7 @@ Impulsübertrager<byte value="xd"/>
     <message>
         <location line="+3"/>
         <source>Pour accélérer la démagnétisation, on ajoute une diode Zener  Dz  en série avec la diode  D .</source>
-        <translation>Um die Entmagnetisierung zu beschleunigen, schaltet man eine Z-Diode  Dz  in Reihe mit der Diode  D .</translation>
+        <translation>Zur schnelleren Entmagnetisierung schaltet man eine Z-Diode  Dz  in Reihe mit  D .</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3506,7 +3506,7 @@ Impulsübertrager<byte value="xd"/>
     <message>
         <location line="+5"/>
         <source>L&apos;interrupteur  K  est fermé pendant la durée  T/2, ouvert pendant la même durée, puis refermé...</source>
-        <translation>Der Schalter  K  ist während der Dauer  T/2  geschlossen, ebenso lange offen, dann wieder geschlossen...</translation>
+        <translation>Der Schalter  K  ist für die Dauer  T/2  geschlossen, ebenso lange offen, dann wieder geschlossen...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3531,17 +3531,17 @@ Impulsübertrager<byte value="xd"/>
     <message>
         <location line="+0"/>
         <source>de rapport cyclique 1/2</source>
-        <translation>mit Tastverhältnis 1/2</translation>
+        <translation>mit Tastverhältnis 1/2 ist,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>et pour ne pas saturer le circuit magnétique,</source>
-        <translation>und um den Magnetkreis nicht zu sättigen,</translation>
+        <translation>damit der Magnetkreis nicht in Sättigung geht,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>il faut choisir une diode Zener</source>
-        <translation>ist eine Z-Diode zu wählen,</translation>
+        <translation>eine Z-Diode zu wählen,</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3551,7 +3551,7 @@ Impulsübertrager<byte value="xd"/>
     <message>
         <location line="+1"/>
         <source>que le terme  Vd+Vz  soit supérieur à  E .</source>
-        <translation>dass der Term  Vd+Vz  größer als  E  ist.</translation>
+        <translation>dass  Vd+Vz  größer als  E  ist.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3676,7 +3676,7 @@ Impulsübertrager<byte value="xd"/>
     <message>
         <location line="+1"/>
         <source>Le transformateur  Tr  est alimenté sous  15v  lorsque le transistor  H  est saturé. Le générateur d&apos;impulsions délivre un signal rectangulaire  vi  de rapport cyclique 1/2, d&apos;amplitude  10v  et de fréquence  25 KHz, synchronisé sur le secteur qui alimente le redresseur commandé  K1-K2-D1-D2, un pont mixte asymétrique. Après un retard réglable par rapport au passage à zéro de la tension du secteur, un train d&apos;impulsions est envoyé sur les gâchettes des thyristors  K1  et  K2 ; bien qu&apos;ils reçoivent la commande au même instant, chacun ne conduit que si sa tension anode-cathode est positive. Grâce à ses deux secondaires,  Tr  commande à partir du seul signal  vi  les thyristors  K1  et  K2, dont les cathodes ne sont pas au même potentiel. Lm  est une inductance de lissage du courant du moteur. </source>
-        <translation>Der Übertrager  Tr  liegt an  15v , wenn der Transistor  H  gesättigt ist. Der Impulsgenerator liefert ein Rechtecksignal  vi  mit Tastverhältnis 1/2, Amplitude  10v  und Frequenz  25 KHz, synchron zum Netz, das den gesteuerten Gleichrichter  K1-K2-D1-D2  speist, eine unsymmetrisch halbgesteuerte Brücke. Nach einer einstellbaren Verzögerung gegenüber dem Nulldurchgang der Netzspannung wird eine Impulsfolge an die Gates der Thyristoren  K1  und  K2  gesendet; obwohl beide den Befehl gleichzeitig erhalten, leitet jeder nur bei positiver Anoden-Kathoden-Spannung. Dank seiner zwei Sekundärwicklungen steuert  Tr  mit dem einen Signal  vi  die Thyristoren  K1  und  K2  an, deren Kathoden nicht auf gleichem Potenzial liegen. Lm  ist eine Glättungsdrossel für den Motorstrom. </translation>
+        <translation>An  Tr  liegen  15v, wenn der Transistor  H  gesättigt ist. Der Impulsgenerator liefert ein Rechtecksignal  vi  mit Tastverhältnis 1/2, Amplitude  10v  und Frequenz  25 KHz, synchron zum Netz; dieses speist den gesteuerten Gleichrichter  K1-K2-D1-D2, eine unsymmetrisch halbgesteuerte Brücke. Nach einer einstellbaren Verzögerung gegenüber dem Nulldurchgang der Netzspannung wird eine Impulsfolge an die Gates der Thyristoren  K1  und  K2  gegeben; obwohl beide den Befehl gleichzeitig erhalten, leitet jeder nur bei positiver Anoden-Kathoden-Spannung. Dank seiner zwei Sekundärwicklungen steuert  Tr  mit dem einen Signal  vi  die Thyristoren  K1  und  K2  an, deren Kathoden nicht auf gleichem Potenzial liegen. Lm  ist eine Glättungsdrossel für den Motorstrom. </translation>
     </message>
     <message>
         <location line="+12"/>

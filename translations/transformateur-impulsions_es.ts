@@ -2959,7 +2959,7 @@ con la red</translation>
         <location line="+9"/>
         <location line="+74"/>
         <source>fermé</source>
-        <translation>cerrado</translation>
+        <translation>cerr.</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -2980,7 +2980,7 @@ con la red</translation>
         <location line="+5"/>
         <location line="+55"/>
         <source>ouvert</source>
-        <translation>abierto</translation>
+        <translation>abier.</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -3316,17 +3316,17 @@ de impulsos<byte value="xd"/>
     <message>
         <location line="+3"/>
         <source>Lorsque le courant magnétisant atteint la valeur Im, le circuit magnétique est saturé: le flux reste constant et la tension secondaire  v2  est donc nulle, puisque le flux ne varie plus.</source>
-        <translation>Cuando la corriente magnetizante alcanza el valor Im, el circuito magnético está saturado: el flujo queda constante, luego la tensión secundaria  v2  es nula, pues el flujo ya no varía.</translation>
+        <translation>Cuando la corriente magnetizante alcanza el valor Im, el circuito magnético está saturado: el flujo permanece constante y, por tanto, la tensión secundaria  v2  es nula, ya que el flujo deja de variar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Il faut donc éviter la saturation du circuit magnétique pour que le signal soit transmis intégralement.</source>
-        <translation>Hay que evitar, pues, la saturación del circuito magnético para que la señal se transmita íntegra.</translation>
+        <translation>Hay que evitar, por lo tanto, la saturación del circuito magnético para que la señal se transmita íntegra.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Le cercle plein indique les bornes homologues du transformateur:</source>
-        <translation>El círculo lleno indica los bornes homólogos del transformador:</translation>
+        <translation>El punto indica los bornes homólogos del transformador:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3376,7 +3376,7 @@ de impulsos<byte value="xd"/>
     <message>
         <location line="+1"/>
         <source>t  caractérise la plus grande surface d&apos;impulsion transmissible au secondaire. </source>
-        <translation>t  caracteriza la mayor superficie de impulso transmisible al secundario. </translation>
+        <translation>t  caracteriza la mayor área de impulso transmisible al secundario. </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3406,17 +3406,17 @@ de impulsos<byte value="xd"/>
     <message>
         <location line="+1"/>
         <source>Thyristors,</source>
-        <translation>Tiristores,</translation>
+        <translation>tiristores,</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Triacs,</source>
-        <translation>Triacs,</translation>
+        <translation>triacs,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Transistors.</source>
-        <translation>Transistores.</translation>
+        <translation>transistores.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3461,7 +3461,7 @@ de impulsos<byte value="xd"/>
     <message>
         <location line="+1"/>
         <source>soit supérieur à la surface maximale</source>
-        <translation>sea mayor que la superficie máxima</translation>
+        <translation>sea mayor que el área máxima</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3486,7 +3486,7 @@ de impulsos<byte value="xd"/>
     <message>
         <location line="+2"/>
         <source>L&apos;énergie s&apos;évacue à travers la diode  D  et le courant  i1  décroît suivant la loi:</source>
-        <translation>La energía se descarga por el diodo  D  y la corriente  i1  decrece según la ley:</translation>
+        <translation>La energía se evacua a través del diodo  D  y la corriente  i1  decrece según la ley:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3506,17 +3506,17 @@ de impulsos<byte value="xd"/>
     <message>
         <location line="+5"/>
         <source>L&apos;interrupteur  K  est fermé pendant la durée  T/2, ouvert pendant la même durée, puis refermé...</source>
-        <translation>El interruptor  K  está cerrado durante  T/2, abierto otro tanto y luego se cierra de nuevo...</translation>
+        <translation>El interruptor  K  está cerrado durante  T/2, abierto durante otro  T/2  y vuelve a cerrarse...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Si le terme  Vd + Vz  est inférieur à  E , la démagnétisation est incomplète car  i1  ne peut décroître</source>
-        <translation>Si el término  Vd + Vz  es menor que  E , la desmagnetización es incompleta, pues  i1  no puede decrecer</translation>
+        <translation>Si  Vd + Vz  es menor que  E , la desmagnetización es incompleta:  i1  no puede bajar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>de  I  à  0  pendant la durée  T/2.</source>
-        <translation>de  I  a  0  en el tiempo  T/2.</translation>
+        <translation>de  I  a  0  en  T/2.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3546,12 +3546,12 @@ de impulsos<byte value="xd"/>
     <message>
         <location line="+0"/>
         <source>dont la tension de seuil est telle</source>
-        <translation>cuya tensión umbral sea tal</translation>
+        <translation>cuya tensión Zener  Vz  haga</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>que le terme  Vd+Vz  soit supérieur à  E .</source>
-        <translation>que el término  Vd+Vz  sea mayor que  E .</translation>
+        <translation>que  Vd+Vz  sea mayor que  E .</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3606,12 +3606,12 @@ de impulsos<byte value="xd"/>
     <message>
         <location line="+0"/>
         <source>On néglige les tensions de seuil des diodes  D  et  Dr .</source>
-        <translation>Se desprecian los umbrales de los diodos  D  y  Dr .</translation>
+        <translation>Se desprecian las tensiones umbral de los diodos  D  y  Dr .</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>La diode Zener est choisie telle que</source>
-        <translation>El diodo Zener se elige tal que</translation>
+        <translation>El diodo Zener se elige de modo que</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3626,7 +3626,7 @@ de impulsos<byte value="xd"/>
     <message>
         <location line="+4"/>
         <source>Les transformateurs d&apos;impulsions sont des composants très utilisés dans les variateurs de vitesse pour moteurs électriques. Ils y assurent l&apos;isolement des signaux de commande des semi-conducteurs de puissance.</source>
-        <translation>Los transformadores de impulsos son componentes muy utilizados en los variadores de velocidad para motores eléctricos. En ellos aíslan las señales de control de los semiconductores de potencia.</translation>
+        <translation>Los transformadores de impulsos son componentes muy utilizados en los variadores de velocidad para motores eléctricos. Aseguran el aislamiento galvánico de las señales de control de los semiconductores de potencia.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3676,7 +3676,7 @@ de impulsos<byte value="xd"/>
     <message>
         <location line="+1"/>
         <source>Le transformateur  Tr  est alimenté sous  15v  lorsque le transistor  H  est saturé. Le générateur d&apos;impulsions délivre un signal rectangulaire  vi  de rapport cyclique 1/2, d&apos;amplitude  10v  et de fréquence  25 KHz, synchronisé sur le secteur qui alimente le redresseur commandé  K1-K2-D1-D2, un pont mixte asymétrique. Après un retard réglable par rapport au passage à zéro de la tension du secteur, un train d&apos;impulsions est envoyé sur les gâchettes des thyristors  K1  et  K2 ; bien qu&apos;ils reçoivent la commande au même instant, chacun ne conduit que si sa tension anode-cathode est positive. Grâce à ses deux secondaires,  Tr  commande à partir du seul signal  vi  les thyristors  K1  et  K2, dont les cathodes ne sont pas au même potentiel. Lm  est une inductance de lissage du courant du moteur. </source>
-        <translation>El transformador  Tr  se alimenta a  15v  cuando el transistor  H  está saturado. El generador de impulsos entrega una señal rectangular  vi  de ciclo de trabajo 1/2, amplitud  10v  y frecuencia  25 KHz, sincronizada con la red que alimenta el rectificador controlado  K1-K2-D1-D2, un puente mixto asimétrico. Tras un retardo ajustable respecto al paso por cero de la tensión de red, se envía un tren de impulsos a las puertas de los tiristores  K1  y  K2; aunque reciben la orden en el mismo instante, cada uno solo conduce si su tensión ánodo-cátodo es positiva. Gracias a sus dos secundarios,  Tr  controla con la sola señal  vi  los tiristores  K1  y  K2, cuyos cátodos no están al mismo potencial. Lm  es una inductancia de alisado de la corriente del motor. </translation>
+        <translation>El transformador  Tr  se alimenta a  15v  cuando el transistor  H  está saturado. El generador de impulsos entrega una señal rectangular  vi  de ciclo de trabajo 1/2, amplitud  10v  y frecuencia  25 KHz, sincronizada con la red que alimenta el rectificador controlado  K1-K2-D1-D2, un puente mixto asimétrico. Tras un retardo ajustable respecto al paso por cero de la tensión de red, se envía un tren de impulsos a las puertas de los tiristores  K1  y  K2; aunque reciben la orden en el mismo instante, cada uno solo conduce si su tensión ánodo-cátodo es positiva. Gracias a sus dos secundarios,  Tr  controla los tiristores  K1  y  K2  con una única señal  vi, aunque sus cátodos no están al mismo potencial. Lm  es una inductancia de alisado de la corriente del motor. </translation>
     </message>
     <message>
         <location line="+12"/>
@@ -3716,7 +3716,7 @@ de impulsos<byte value="xd"/>
     <message>
         <location line="+3"/>
         <source>Igt(max)  est le courant minimal continu qui garantit l&apos;amorçage du thyristor. Les impulsions de commande ayant un rapport cyclique de 1/2, l&apos;amplitude du courant de gâchette doit être au moins de  </source>
-        <translation>Igt(max)  es la corriente continua mínima que garantiza el disparo del tiristor. Con impulsos de control de ciclo de trabajo 1/2, la amplitud de la corriente de puerta debe ser al menos de  </translation>
+        <translation>Igt(max)  es la corriente continua mínima que garantiza el disparo del tiristor. Como los impulsos de control tienen un ciclo de trabajo de 1/2, la amplitud de la corriente de puerta debe ser al menos de  </translation>
     </message>
     <message>
         <location line="+5"/>

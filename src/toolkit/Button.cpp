@@ -5,6 +5,7 @@
 
 #include "fonts/Fonts.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -142,6 +143,16 @@ void Button::hideEvent(QHideEvent *event) {
     if (isDown())
         setDown(false);
     QPushButton::hideEvent(event);
+}
+
+bool Button::showsWholeCaption() const {
+    if (!icon().isNull() || text().isEmpty())
+        return true;
+    // As it is drawn: at 100 %, the whole button scaled.
+    fonts::registerFor(font());
+    const QRect inside = QRect(QPoint(0, 0), unscaledSize()).adjusted(2, 2, -2, -2);
+    const QRect caption = QFontMetrics(font()).boundingRect(inside, Qt::AlignCenter, text());
+    return inside.contains(caption);
 }
 
 void Button::paintEvent(QPaintEvent *) {

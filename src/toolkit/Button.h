@@ -35,6 +35,8 @@ public:
     bool isEnterTarget() const;
     /// \brief Whether the button shows the focus rectangle.
     bool showsFocus() const;
+    /// \brief Whether its caption fits inside its raised edges, whole.
+    bool showsWholeCaption() const;
 
 signals:
     /// The button was pressed (the page's handler).
