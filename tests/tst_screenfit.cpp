@@ -6,6 +6,7 @@
 #include "support/CourseDriver.h"
 
 #include "app/Classroom.h"
+#include "app/Language.h"
 #include "exercises/Practice.h"
 #include "lab/Laboratory.h"
 #include "toolkit/Button.h"
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -122,14 +124,22 @@ private slots:
     // wherever its least size fits (200 % on a 1920 x 1080 projector), at a
     // lower step elsewhere; whole on the screen, every text as high as it
     // needs at its width, every button inside the window. From Incomp, whose
-    // explanation is the longest.
+    // explanation is the longest. In every language the course speaks.
     void theWindowsAboveThePageAreWholeAtTheCoursesScale_data() {
         QTest::addColumn<bool>("laboratory");
-        QTest::newRow("laboratoire") << true;
-        QTest::newRow("exercices") << false;
+        QTest::addColumn<int>("language");
+        for (const app::Language language : app::Languages) {
+            QTest::addRow("laboratoire %s", qPrintable(app::code(language)))
+                << true << int(language);
+            QTest::addRow("exercices %s", qPrintable(app::code(language)))
+                << false << int(language);
+        }
     }
     void theWindowsAboveThePageAreWholeAtTheCoursesScale() {
         QFETCH(bool, laboratory);
+        QFETCH(int, language);
+        app::speak(app::Language(language));
+        const auto french = qScopeGuard([] { app::speak(app::Language::French); });
         app::CommandLine options;
         options.scale = 2;
         Lesson lesson(0, options);
