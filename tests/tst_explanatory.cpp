@@ -4,6 +4,8 @@
 #include "palette/Palette.h"
 #include "support/CourseDriver.h"
 
+#include "app/Language.h"
+
 #include "art/Art.h"
 #include "pages/Aimant.h"
 #include "pages/Convent.h"
@@ -16,10 +18,13 @@
 
 #include <QPainter>
 #include <QResource>
+#include <QScopeGuard>
 #include <QTest>
 
 using shell::PageId;
 using namespace palette;
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -67,16 +72,27 @@ private slots:
     }
 
     // The blanks of the last line of TextFonction put each name above the
-    // symbol of its component.
+    // symbol of its component, in every language.
+    void namesStandAboveTheirSymbols_data() {
+        QTest::addColumn<int>("language");
+        for (const app::Language language : app::Languages)
+            QTest::newRow(qPrintable(app::code(language))) << int(language);
+    }
     void namesStandAboveTheirSymbols() {
+        QFETCH(int, language);
+        app::speak(app::Language(language));
+        const auto french = qScopeGuard([] { app::speak(app::Language::French); });
         CourseDriver driver;
         driver.startCourse();
         auto &page = driver.page<pages::Fonction>();
-        QVERIFY(page.TextFonction->text().endsWith(QString(10, u' ') + u"Thyristors," +
-                                                   QString(15, u' ') + u"Triacs," +
-                                                   QString(15, u' ') + u"Transistors."));
-        for (const qreal offset : nameOffsets(page))
-            QVERIFY2(qAbs(offset) <= 8, qPrintable(QString::number(offset)));
+        if (app::Language(language) == app::Language::French)
+            QVERIFY(page.TextFonction->text().endsWith(QString(10, u' ') + u"Thyristors," +
+                                                       QString(15, u' ') + u"Triacs," +
+                                                       QString(15, u' ') + u"Transistors."));
+        const QList<qreal> offsets = nameOffsets(page);
+        for (const qreal offset : offsets)
+            QVERIFY2(qAbs(offset) <= 8,
+                     qPrintable(u"%1 %2 %3"_s.arg(offsets[0]).arg(offsets[1]).arg(offsets[2])));
     }
 
     void symbolsAreTheSizeOfTheirBoxes_data() {

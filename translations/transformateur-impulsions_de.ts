@@ -2624,13 +2624,13 @@ zum Netz</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+35"/>
         <location filename="../src/app/Platform.cpp" line="-119"/>
+        <location filename="../src/app/main.cpp" line="+35"/>
         <source>transformateur-impulsions : %1</source>
         <translation>transformateur-impulsions: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../src/app/main.cpp" line="+16"/>
         <source>« %1 » n&apos;est pas un fichier : les réglages ne sont ni lus ni gardés.</source>
         <translation>„%1“ ist keine Datei: Die Einstellungen werden weder gelesen noch gespeichert.</translation>
     </message>
@@ -3404,6 +3404,11 @@ Impulsübertrager<byte value="xd"/>
         <translation>Er dient vor allem zur Ansteuerung von</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>%1               %2               %3</source>
+        <translation>%1             %2             %3</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Thyristors,</source>
         <translation>Thyristoren,</translation>
@@ -3414,7 +3419,7 @@ Impulsübertrager<byte value="xd"/>
         <translation>Triacs,</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Transistors.</source>
         <translation>Transistoren.</translation>
     </message>

@@ -2624,13 +2624,13 @@ with the mains</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+35"/>
         <location filename="../src/app/Platform.cpp" line="-119"/>
+        <location filename="../src/app/main.cpp" line="+35"/>
         <source>transformateur-impulsions : %1</source>
         <translation>transformateur-impulsions: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../src/app/main.cpp" line="+16"/>
         <source>« %1 » n&apos;est pas un fichier : les réglages ne sont ni lus ni gardés.</source>
         <translation>“%1” is not a file: the settings are neither read nor kept.</translation>
     </message>
@@ -2898,7 +2898,7 @@ with the mains</translation>
     <message>
         <location line="+4"/>
         <source>Oscillogrammes sur sept demi-périodes T/2 : K est fermé pendant T/2, puis ouvert pendant T/2, alternativement, en commençant fermé. v1 vaut E quand K est fermé et -(Vd + Vz) quand il est ouvert ; v2 suit v1 : positive quand K est fermé, négative quand il est ouvert. Vd + Vz étant inférieur à E, i1 et le flux croissent pendant chaque fermeture mais ne redescendent pendant chaque ouverture que de la moitié de leur montée : i1 ne revient pas de I à 0 en T/2, et ils montent de période en période jusqu&apos;à la saturation, atteinte pendant la troisième fermeture. i1 bondit alors au courant de court-circuit du générateur, le flux reste à son maximum et v2 tombe à zéro. La saturation revient, plus tôt, à la quatrième fermeture : les deux premières impulsions de sortie v2, remplies en bleu, durent T/2, les deux dernières sont raccourcies.</source>
-        <translation>Oscillograms over seven half-periods T/2: K is closed for T/2, then open for T/2, alternately, starting closed. v1 is E when K is closed and -(Vd + Vz) when it is open; v2 follows v1: positive when K is closed, negative when it is open. Since Vd + Vz is less than E, i1 and the flux rise during each closing but fall during each opening by only half their rise: i1 does not return from I to 0 in T/2, and they climb from period to period up to saturation, reached during the third closing. i1 then jumps to the generator&apos;s short-circuit current, the flux stays at its maximum and v2 drops to zero. Saturation returns, earlier, at the fourth closing: the first two output pulses v2, filled in blue, last T/2, the last two are shortened.</translation>
+        <translation>Oscillograms over seven half-periods T/2: K is closed for T/2, then open for T/2, alternately, starting closed. v1 is E when K is closed and -(Vd + Vz) when it is open; v2 follows v1: positive when K is closed, negative when it is open. Since Vd + Vz is less than E, i1 and the flux rise during each closing but fall during each opening by only half their rise: i1 does not return from I to 0 in T/2, and they climb from period to period up to saturation, reached during the third closing. i1 then jumps to the source&apos;s short-circuit current, the flux stays at its maximum and v2 drops to zero. Saturation returns, earlier, at the fourth closing: the first two output pulses v2, filled in blue, last T/2, the last two are shortened.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2985,7 +2985,7 @@ with the mains</translation>
     <message>
         <location line="-29"/>
         <source>courant de court-circuit du générateur</source>
-        <translation>generator short-circuit current</translation>
+        <translation>source short-circuit current</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3263,7 +3263,7 @@ transformer<byte value="xd"/>
     <message>
         <location line="+1"/>
         <source>Application:  Déclencheur de Pont mixte monophasé</source>
-        <translation>Application:  1-phase half-controlled bridge trigger</translation>
+        <translation>Application:  single-phase half-controlled bridge trigger</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3306,7 +3306,7 @@ transformer<byte value="xd"/>
     <message>
         <location line="+2"/>
         <source>Cette variation du courant  i1  produit une variation du flux, d&apos;où l&apos;apparition d&apos;une tension au secondaire: </source>
-        <translation>This change in the current  i1  produces a change in the flux, hence a voltage appears at the secondary: </translation>
+        <translation>This change in the current  i1  produces a change in the flux, hence a voltage appears across the secondary: </translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3366,32 +3366,32 @@ transformer<byte value="xd"/>
     <message>
         <location line="+3"/>
         <source>La valeur de  L  est donnée par le constructeur du transformateur d&apos;impulsions. Elle dépend de la nature du matériau ferromagnétique et du bobinage. La valeur  Im  de  i  qui sature le circuit magnétique est atteinte d&apos;autant plus vite que le terme  </source>
-        <translation>The value of  L  is given by the manufacturer of the pulse transformer. It depends on the ferromagnetic material and on the winding. The value  Im  of  i  that saturates the magnetic circuit is reached all the faster as the term  </translation>
+        <translation>The value of  L  is given by the manufacturer of the pulse transformer. It depends on the ferromagnetic material and on the winding. The value  Im  of  i  that saturates the magnetic circuit is reached sooner the larger  </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>t  est grand: le produit  E</source>
-        <translation>t  is larger: the product  E</translation>
+        <translation>t  is: the  E</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>t  caractérise la plus grande surface d&apos;impulsion transmissible au secondaire. </source>
-        <translation>t  characterises the largest pulse area transmissible to the secondary. </translation>
+        <translation>t  product characterises the largest pulse area that can be transmitted to the secondary. </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Par exemple, un transformateur dont le produit   </source>
-        <translation>For example, a transformer whose product   </translation>
+        <translation>For example, a transformer whose   </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>t = 100 V.µs   peut transmettre:</source>
-        <translation>t = 100 V.µs   can transmit:</translation>
+        <translation>t product is 100&#xa0;V.µs   can transmit:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Si l&apos;échelon de tension a une durée trop importante, le courant  i1  atteint la valeur  Im  et sature le circuit magnétique: i1  augmente alors brusquement, son amplitude n&apos;étant plus limitée que par la résistance de l&apos;enroulement primaire et par la puissance du générateur qui fournit  E ; la tension  v2  devient nulle.</source>
-        <translation>If the voltage step lasts too long, the current  i1  reaches the value  Im  and saturates the magnetic circuit: i1  then rises abruptly, its amplitude being limited only by the resistance of the primary winding and by the power of the generator supplying  E; the voltage  v2  becomes zero.</translation>
+        <translation>If the voltage step lasts too long, the current  i1  reaches the value  Im  and saturates the magnetic circuit: i1  then rises abruptly, its amplitude being limited only by the resistance of the primary winding and by the power of the source supplying  E; the voltage  v2  becomes zero.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3404,19 +3404,24 @@ transformer<byte value="xd"/>
         <translation>It is mainly used to drive</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>%1               %2               %3</source>
+        <translation>%1                 %2               %3</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Thyristors,</source>
-        <translation>Thyristors,</translation>
+        <translation>thyristors,</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Triacs,</source>
-        <translation>Triacs,</translation>
+        <translation>triacs,</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Transistors.</source>
-        <translation>Transistors.</translation>
+        <translation>transistors.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3436,7 +3441,7 @@ transformer<byte value="xd"/>
     <message>
         <location line="+0"/>
         <source>	- bonne tenue en tension,</source>
-        <translation>	- good voltage withstand,</translation>
+        <translation>	- high isolation voltage,</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3456,12 +3461,12 @@ transformer<byte value="xd"/>
     <message>
         <location line="+1"/>
         <source>dont le produit  </source>
-        <translation>whose product  </translation>
+        <translation>whose  </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>soit supérieur à la surface maximale</source>
-        <translation>is greater than the maximum area</translation>
+        <translation>product is greater than the maximum area</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3531,12 +3536,12 @@ transformer<byte value="xd"/>
     <message>
         <location line="+0"/>
         <source>de rapport cyclique 1/2</source>
-        <translation>with a duty cycle of 1/2</translation>
+        <translation>with a duty cycle of 1/2,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>et pour ne pas saturer le circuit magnétique,</source>
-        <translation>and to avoid saturating the magnetic circuit,</translation>
+        <translation>to avoid saturating the magnetic circuit,</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3546,12 +3551,12 @@ transformer<byte value="xd"/>
     <message>
         <location line="+0"/>
         <source>dont la tension de seuil est telle</source>
-        <translation>whose Zener voltage is such</translation>
+        <translation>whose Zener voltage makes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>que le terme  Vd+Vz  soit supérieur à  E .</source>
-        <translation>that the term  Vd+Vz  is greater than  E .</translation>
+        <translation>Vd+Vz  greater than  E .</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3626,7 +3631,7 @@ transformer<byte value="xd"/>
     <message>
         <location line="+4"/>
         <source>Les transformateurs d&apos;impulsions sont des composants très utilisés dans les variateurs de vitesse pour moteurs électriques. Ils y assurent l&apos;isolement des signaux de commande des semi-conducteurs de puissance.</source>
-        <translation>Pulse transformers are components widely used in variable-speed drives for electric motors. There they isolate the control signals of the power semiconductors.</translation>
+        <translation>Pulse transformers are components widely used in variable-speed drives for electric motors. There they isolate the gate-drive signals of the power semiconductors.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3651,12 +3656,12 @@ transformer<byte value="xd"/>
     <message>
         <location line="+1"/>
         <source>- Le redresseur commandé monophasé,</source>
-        <translation>- The 1-phase controlled rectifier,</translation>
+        <translation>- The single-phase controlled rectifier,</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>- L&apos;onduleur autonome,</source>
-        <translation>- The autonomous inverter,</translation>
+        <translation>- The self-commutated inverter,</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3666,7 +3671,7 @@ transformer<byte value="xd"/>
     <message>
         <location line="+0"/>
         <source>- Le gradateur monophasé.</source>
-        <translation>- The 1-phase AC regulator.</translation>
+        <translation>- The single-phase AC voltage controller.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3676,7 +3681,7 @@ transformer<byte value="xd"/>
     <message>
         <location line="+1"/>
         <source>Le transformateur  Tr  est alimenté sous  15v  lorsque le transistor  H  est saturé. Le générateur d&apos;impulsions délivre un signal rectangulaire  vi  de rapport cyclique 1/2, d&apos;amplitude  10v  et de fréquence  25 KHz, synchronisé sur le secteur qui alimente le redresseur commandé  K1-K2-D1-D2, un pont mixte asymétrique. Après un retard réglable par rapport au passage à zéro de la tension du secteur, un train d&apos;impulsions est envoyé sur les gâchettes des thyristors  K1  et  K2 ; bien qu&apos;ils reçoivent la commande au même instant, chacun ne conduit que si sa tension anode-cathode est positive. Grâce à ses deux secondaires,  Tr  commande à partir du seul signal  vi  les thyristors  K1  et  K2, dont les cathodes ne sont pas au même potentiel. Lm  est une inductance de lissage du courant du moteur. </source>
-        <translation>The transformer  Tr  is supplied with  15v  when the transistor  H  is saturated. The pulse generator delivers a rectangular signal  vi  with a duty cycle of 1/2, an amplitude of  10v  and a frequency of  25 KHz, synchronised with the mains that supplies the controlled rectifier  K1-K2-D1-D2, an asymmetrical half-controlled bridge. After an adjustable delay from the zero crossing of the mains voltage, a pulse train is sent to the gates of the thyristors  K1  and  K2; although they receive the command at the same instant, each conducts only if its anode-cathode voltage is positive. Thanks to its two secondaries,  Tr  drives, from the single signal  vi, the thyristors  K1  and  K2, whose cathodes are not at the same potential. Lm  is a smoothing inductor for the motor current. </translation>
+        <translation>The transformer  Tr  is supplied with  15v  when the transistor  H  is saturated. The pulse generator delivers a rectangular signal  vi  with a duty cycle of 1/2, an amplitude of  10v  and a frequency of  25 KHz, synchronised with the mains that supplies the controlled rectifier  K1-K2-D1-D2, an asymmetrical half‑controlled bridge. After an adjustable delay from the zero crossing of the mains voltage, a pulse train is sent to the gates of the thyristors  K1  and  K2; although both receive the gate pulses at the same instant, each conducts only if its anode-cathode voltage is positive. From the single signal  vi,  Tr  drives, through its two secondaries, both thyristors  K1  and  K2, whose cathodes are at different potentials. Lm  is a smoothing inductor for the motor current. </translation>
     </message>
     <message>
         <location line="+12"/>
@@ -3696,27 +3701,27 @@ transformer<byte value="xd"/>
     <message>
         <location line="+3"/>
         <source>Rappel:  vi  est un signal rectangulaire</source>
-        <translation>Reminder:  vi  is a rectangular signal</translation>
+        <translation>Reminder:  vi  is a rectangular signal with</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- d&apos;amplitude  10V,</source>
-        <translation>- of amplitude  10V,</translation>
+        <translation>- an amplitude of  10V,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- de fréquence  25KHz,</source>
-        <translation>- of frequency  25KHz,</translation>
+        <translation>- a frequency of  25KHz,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>- de rapport cyclique  1/2.</source>
-        <translation>- of duty cycle  1/2.</translation>
+        <translation>- a duty cycle of  1/2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Igt(max)  est le courant minimal continu qui garantit l&apos;amorçage du thyristor. Les impulsions de commande ayant un rapport cyclique de 1/2, l&apos;amplitude du courant de gâchette doit être au moins de  </source>
-        <translation>Igt(max)  is the minimum DC current that guarantees firing of the thyristor. As the drive pulses have a duty cycle of 1/2, the amplitude of the gate current must be at least  </translation>
+        <translation>Igt(max)  is the minimum DC gate current that guarantees the firing of the thyristor. As the drive pulses have a duty cycle of only 1/2, the amplitude of the gate current must be no less than  </translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3726,7 +3731,7 @@ transformer<byte value="xd"/>
     <message>
         <location line="+3"/>
         <source>Afin de réduire le courant au primaire de  Tr, et donc dans le transistor  H, on choisit un rapport de transformation  m = 1/2.</source>
-        <translation>To reduce the current in the primary of  Tr, and hence in the transistor  H, a turns ratio  m = 1/2  is chosen.</translation>
+        <translation>To reduce the current in the primary of  Tr, and hence in the transistor  H, a turns ratio  m&#xa0;=&#xa0;1/2  is chosen.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3736,12 +3741,12 @@ transformer<byte value="xd"/>
     <message>
         <location line="+2"/>
         <source>  Le transformateur doit donc avoir un produit  </source>
-        <translation>  The transformer must therefore have a product  </translation>
+        <translation>  Hence the transformer needs an  </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>t  supérieur à  15</source>
-        <translation>t  greater than  15</translation>
+        <translation>t  product greater than  15</translation>
     </message>
     <message>
         <location line="+2"/>

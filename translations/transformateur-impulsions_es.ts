@@ -2624,13 +2624,13 @@ con la red</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+35"/>
         <location filename="../src/app/Platform.cpp" line="-119"/>
+        <location filename="../src/app/main.cpp" line="+35"/>
         <source>transformateur-impulsions : %1</source>
         <translation>transformateur-impulsions: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../src/app/main.cpp" line="+16"/>
         <source>« %1 » n&apos;est pas un fichier : les réglages ne sont ni lus ni gardés.</source>
         <translation>«%1» no es un archivo: los ajustes no se leen ni se guardan.</translation>
     </message>
@@ -3404,6 +3404,11 @@ de impulsos<byte value="xd"/>
         <translation>Se utiliza principalmente para controlar</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>%1               %2               %3</source>
+        <translation>%1                 %2              %3</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>Thyristors,</source>
         <translation>tiristores,</translation>
@@ -3414,7 +3419,7 @@ de impulsos<byte value="xd"/>
         <translation>triacs,</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Transistors.</source>
         <translation>transistores.</translation>
     </message>
@@ -3511,7 +3516,7 @@ de impulsos<byte value="xd"/>
     <message>
         <location line="+2"/>
         <source>Si le terme  Vd + Vz  est inférieur à  E , la démagnétisation est incomplète car  i1  ne peut décroître</source>
-        <translation>Si  Vd + Vz  es menor que  E , la desmagnetización es incompleta:  i1  no puede bajar</translation>
+        <translation>Si  Vd&#xa0;+&#xa0;Vz  es menor que  E , la desmagnetización es incompleta:  i1  no puede bajar</translation>
     </message>
     <message>
         <location line="+2"/>

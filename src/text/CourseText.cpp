@@ -125,8 +125,11 @@ QList<TextEntry> CourseText::build() {
                                  "isolement galvanique entre le primaire et le "
                                  "secondaire."),
                      QString(), Indent + tr("Il est principalement utilisé pour la commande des"),
-                     blanks(10) + tr("Thyristors,") + blanks(15) + tr("Triacs,") + blanks(15) +
-                         tr("Transistors.")})});
+                     blanks(10) +
+                         //: the three names, each centred above its symbol below: the blanks
+                         //: between them place them
+                         tr("%1               %2               %3")
+                             .arg(tr("Thyristors,"), tr("Triacs,"), tr("Transistors."))})});
     t.append({PageId::Fonction, QStringLiteral("TextAvantages"), GreyGreen,
               lines({Indent + tr("Ses avantages sont les suivants:"),
                      tr("\t- fréquence de fonctionnement élevée,"),

@@ -12,13 +12,22 @@ import time
 from orca import speechserver
 
 
-def _write(kind, text, interrupt=False):
+def _language(acss):
+    """The language the voice is asked to speak, if Orca names one."""
+    family = (acss or {}).get("family") or {}
+    locale = family.get("locale") if isinstance(family, dict) else None
+    dialect = family.get("dialect") if isinstance(family, dict) else None
+    return "-".join(part for part in (locale, dialect) if part) or None
+
+
+def _write(kind, text, interrupt=False, acss=None):
     path = os.environ.get("SPEECH_LOG")
     if not path or not text:
         return
     with open(path, "a", encoding="utf-8") as log:
         log.write(json.dumps({"t": time.time(), "kind": kind, "text": text,
-                              "interrupt": bool(interrupt)}, ensure_ascii=False) + "\n")
+                              "interrupt": bool(interrupt), "language": _language(acss)},
+                             ensure_ascii=False) + "\n")
 
 
 class SpeechServer(speechserver.SpeechServer):
@@ -49,7 +58,7 @@ class SpeechServer(speechserver.SpeechServer):
         return []
 
     def speak(self, text=None, acss=None, interrupt=True):
-        _write("speech", text, interrupt)
+        _write("speech", text, interrupt, acss)
 
     def speakCharacter(self, character, acss=None):
         _write("character", character)
@@ -59,7 +68,7 @@ class SpeechServer(speechserver.SpeechServer):
 
     def sayAll(self, utteranceIterator, progressCallback):
         for context, acss in utteranceIterator:
-            _write("say-all", getattr(context, "utterance", str(context)))
+            _write("say-all", getattr(context, "utterance", str(context)), acss=acss)
 
     def stop(self):
         pass

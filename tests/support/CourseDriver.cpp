@@ -14,6 +14,7 @@
 #include "toolkit/TextBox.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QRegion>
 #include <QTest>
@@ -115,7 +116,9 @@ QList<qreal> nameOffsets(tk::PageWindow &fonction) {
     const QList<std::pair<const char *, const char *>> names{
         {"Thyristors,", "Image1"}, {"Triacs,", "Image2"}, {"Transistors.", "Image3"}};
     for (const auto &[name, image] : names) {
-        const QRectF word = text->fragmentRect(QLatin1StringView(name));
+        // the name in the language spoken
+        const QRectF word =
+            text->fragmentRect(QCoreApplication::translate("text::CourseText", name));
         const qreal centre = text->mapTo(&fonction, QPoint(0, 0)).x() + word.center().x();
         const QWidget *symbol = fonction.findChild<QWidget *>(QLatin1StringView(image));
         const qreal symbolCentre = symbol->x() + symbol->width() / 2.0;
