@@ -938,11 +938,22 @@ private slots:
     }
 
     // The CSV opened as a teacher opens it: LibreOffice's import with its
-    // first settings (commas, semicolons and tabs all separate cells, UTF-8
-    // told by the byte order mark, French numbers), written back with every
-    // text cell quoted. The accents and µ are there, each sample is eight
+    // first settings (in French, commas, semicolons and tabs all separate
+    // cells and numbers are French; in English, commas separate and numbers
+    // are English; UTF-8 told by the byte order mark), written back with
+    // every text cell quoted. The accents and µ are there, each sample is eight
     // numbers equal to the model's, the smallest currents included.
+    void csvInSpreadsheet_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("filter"); // the import's settings as the dialog's first ones
+        QTest::newRow("fr") << int(app::Language::French) << u"CSV:44/59/9,34,76,1,,1036"_s;
+        QTest::newRow("en") << int(app::Language::English) << u"CSV:44,34,76,1,,1033"_s;
+    }
     void csvInSpreadsheet() {
+        QFETCH(int, language);
+        QFETCH(QString, filter);
+        app::speak(app::Language(language));
+        const auto french = qScopeGuard([] { app::speak(app::Language::French); });
         const QString office = QStandardPaths::findExecutable(u"soffice"_s);
         if (office.isEmpty()) {
             if (qEnvironmentVariable("CI") == u"true"_s)
@@ -960,11 +971,10 @@ private slots:
         file.close();
         QProcess calc;
         calc.setWorkingDirectory(folder.path());
-        calc.start(office,
-                   {u"-env:UserInstallation=file://"_s + folder.filePath(u"profil"_s),
-                    u"--headless"_s, u"--infilter=CSV:44/59/9,34,76,1,,1036"_s, u"--convert-to"_s,
-                    u"csv:Text - txt - csv (StarCalc):124,34,76,1,,1033,true"_s, u"--outdir"_s,
-                    folder.filePath(u"lu"_s), file.fileName()});
+        calc.start(office, {u"-env:UserInstallation=file://"_s + folder.filePath(u"profil"_s),
+                            u"--headless"_s, u"--infilter="_s + filter, u"--convert-to"_s,
+                            u"csv:Text - txt - csv (StarCalc):124,34,76,1,,1033,true"_s,
+                            u"--outdir"_s, folder.filePath(u"lu"_s), file.fileName()});
         QVERIFY(calc.waitForFinished(120000));
         QFile read(folder.filePath(u"lu/cas.csv"_s));
         QVERIFY2(read.open(QIODevice::ReadOnly), calc.readAllStandardError().constData());
@@ -972,11 +982,17 @@ private slots:
             QString::fromUtf8(read.readAll()).split(QRegularExpression(u"\r?\n"_s));
         QCOMPARE(csvCells(lines.at(0), u'|').first(), u"Démagnétisation, à 1,5 V"_s);
         QVERIFY2(lines.at(1).startsWith(u"\"E\"|1.5|\"V\"|"_s), qPrintable(lines.at(1)));
+        // The samples' header, in the language spoken.
+        const QStringList heads =
+            QCoreApplication::translate("lab::Laboratory", "temps (µs);K (1 fermé, 0 ouvert);v1 "
+                                                           "(V);i1 (A);i_m (A);flux (V.µs);v2 "
+                                                           "(V);i2 (A)")
+                .split(u';');
         qsizetype table = 0;
-        while (table < lines.size() && !lines.at(table).startsWith(u"\"temps (µs)\"|"_s))
+        while (table < lines.size() && !lines.at(table).startsWith(u'"' + heads.at(0) + u"\"|"_s))
             ++table;
         QVERIFY2(table < lines.size() &&
-                     lines.at(table).contains(u"\"K (1 fermé, 0 ouvert)\"|\"v1 (V)\""_s),
+                     lines.at(table).contains(u'"' + heads.at(1) + u"\"|\"v1 (V)\""_s),
                  qPrintable(lines.join(u'\n').left(600)));
         const std::vector<lab::Sample> samples =
             simulation.samplesEvery(lab::exports::csvStep(circuit.T));

@@ -72,21 +72,23 @@ QString csvNumber(double x) {
     if (x == 0 || !std::isfinite(x))
         return QStringLiteral("0");
     const int decimals = std::clamp(9 - int(std::floor(std::log10(std::abs(x)))), 0, 17);
-    QLocale french(QLocale::French, QLocale::France);
-    french.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString text = french.toString(x, 'f', decimals);
-    if (text.contains(u',')) {
+    QLocale spoken;
+    spoken.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = spoken.toString(x, 'f', decimals);
+    if (const QString point = spoken.decimalPoint(); text.contains(point)) {
         while (text.endsWith(u'0'))
             text.chop(1);
-        if (text.endsWith(u','))
-            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(point.size());
     }
     return text == u"-0" ? QStringLiteral("0") : text;
 }
 
 QByteArray csv(const Simulation &simulation, const QString &title, int perPeriod) {
     const auto field = [](double x) { return csvNumber(x); };
-    const auto line = [](const QStringList &cells) -> QString {
+    // Semicolons where a number has a decimal comma, else commas.
+    const QChar separator = QLocale().decimalPoint() == u"," ? u';' : u',';
+    const auto line = [separator](const QStringList &cells) -> QString {
         // A cell holding a separator or a quote is quoted, its quotes doubled.
         // The comma is one too: a spreadsheet's import splits on commas and
         // semicolons alike unless told otherwise, and a decimal comma is kept
@@ -98,7 +100,7 @@ QByteArray csv(const Simulation &simulation, const QString &title, int perPeriod
                 cell = u'"' + cell.replace(u'"', QStringLiteral("\"\"")) + u'"';
             quoted << cell;
         }
-        return quoted.join(u';') + QStringLiteral("\r\n");
+        return quoted.join(separator) + QStringLiteral("\r\n");
     };
     const Circuit &circuit = simulation.circuit();
     QString text = line({title});

@@ -15,12 +15,15 @@ namespace lab::exports {
 /// header with the units and the samples at a round time step (1, 2 or 5
 /// times a power of ten, about \a perPeriod a period), with both sides of
 /// every switching instant. UTF-8 with its byte order mark, so that µ and
-/// the accents open as they are.
+/// the accents open as they are. Its cells are separated as the spreadsheets
+/// of the language spoken expect: by semicolons where numbers take a decimal
+/// comma, by commas where they take a point.
 QByteArray csv(const Simulation &simulation, const QString &title, int perPeriod = 200);
 /// The round step, in µs, at which csv() samples a period of \a T µs.
 double csvStep(double T, int perPeriod = 200);
-/// A number as csv() writes it: ten significant digits, the decimal comma,
-/// no exponent and no thousands' group ("0,0459", "-12,5", "100").
+/// A number as csv() writes it: ten significant digits, the decimal sign of
+/// the language spoken, no exponent and no thousands' group ("0,0459",
+/// "-12,5", "100"; "0.0459" in English).
 QString csvNumber(double x);
 
 /// The circuit's values, the figures and the verdict, as plain text.
