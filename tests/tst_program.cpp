@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 
 #include <future>
 
+using namespace Qt::StringLiterals;
 using app::CommandLine;
 using Action = CommandLine::Action;
 
@@ -174,6 +176,43 @@ private slots:
         QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.startsWith(out), qPrintable(printed));
         QVERIFY2(err.isEmpty() ? complained.isEmpty() : complained.contains(err),
                  qPrintable(complained));
+    }
+
+    // The program answers in the desktop's language, or in the one --langue
+    // names; a language it does not speak is refused in the one in force.
+    void theProgramAnswersInItsLanguage_data() {
+        QTest::addColumn<QString>("lang"); // LANG
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said"); // the start of what it prints
+        QTest::newRow("English desktop") << u"en_US.UTF-8"_s << names({"--help"}) << 0
+                                         << u"Usage: transformateur-impulsions [options]"_s;
+        QTest::newRow("German desktop, --langue es")
+            << u"de_DE.UTF-8"_s << names({"--langue", "es", "--help"}) << 0
+            << u"Uso: transformateur-impulsions"_s;
+        QTest::newRow("German desktop, a language refused")
+            << u"de_DE.UTF-8"_s << names({"--langue", "xx"}) << 2
+            << u"transformateur-impulsions: unbekannte Sprache „xx“"_s;
+        QTest::newRow("Italian desktop") << u"it_IT.UTF-8"_s << names({"--help"}) << 0
+                                         << u"Usage : transformateur-impulsions [options]"_s;
+    }
+    void theProgramAnswersInItsLanguage() {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(u"LANG"_s, lang);
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(COURSE_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), status);
+        const QString printed = QString::fromUtf8(status == 0 ? program.readAllStandardOutput()
+                                                              : program.readAllStandardError());
+        QVERIFY2(printed.startsWith(said), qPrintable(printed));
     }
 
     // A second start asks the first to come to the front, with its options,
@@ -332,11 +371,37 @@ private slots:
         QTest::newRow("offscreen") << "offscreen"
                                    << ""
                                    << "";
+        // for Wayland, "display" is WAYLAND_DISPLAY ("-": unset)
+        QTest::newRow("Wayland, unset") << "wayland"
+                                        << "-"
+                                        << "wayland:wayland-0";
+        QTest::newRow("Wayland, empty") << "wayland"
+                                        << ""
+                                        << "wayland:wayland-0";
+        QTest::newRow("Wayland, named") << "wayland"
+                                        << "wayland-1"
+                                        << "wayland:wayland-1";
     }
     void oneScreenHasOneName() {
         QFETCH(QString, platform);
         QFETCH(QString, display);
         QFETCH(QString, identity);
+        if (platform == u"wayland") {
+            const QByteArray before = qgetenv("WAYLAND_DISPLAY");
+            const bool wasSet = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+            const auto restore = qScopeGuard([&] {
+                if (wasSet)
+                    qputenv("WAYLAND_DISPLAY", before);
+                else
+                    qunsetenv("WAYLAND_DISPLAY");
+            });
+            if (display == u"-")
+                qunsetenv("WAYLAND_DISPLAY");
+            else
+                qputenv("WAYLAND_DISPLAY", display.toLocal8Bit());
+            QCOMPARE(app::screenIdentity(platform, {}), identity);
+            return;
+        }
         QCOMPARE(app::screenIdentity(platform, display), identity);
     }
 };

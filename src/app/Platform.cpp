@@ -125,7 +125,10 @@ QString platformFailure(const QStringList &missing, const QStringList &unreachab
     }
     const QString platform = unreachable.isEmpty() ? QString() : unreachable.first();
     if (platform.startsWith(u"wayland")) {
-        const QString name = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+        // Unset or empty, Wayland's libraries take wayland-0.
+        QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
+        if (name.isEmpty())
+            name = QStringLiteral("wayland-0");
         return QCoreApplication::translate(
                    "app::Platform", "impossible de joindre le compositeur Wayland %1.\n"
                                     "Vérifiez que la session Wayland est ouverte et que "
@@ -191,8 +194,11 @@ QString screenIdentity(const QString &platform, const QString &display) {
         return identity;
     }
     if (platform.startsWith(u"wayland")) {
-        // A name in the run-time folder, or a whole path to the same socket.
-        QString name = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+        // A name in the run-time folder, or a whole path to the same socket;
+        // unset or empty, wayland-0.
+        QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
+        if (name.isEmpty())
+            name = QStringLiteral("wayland-0");
         const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         if (QDir::isAbsolutePath(name) && QFileInfo(name).absolutePath() == runtime)
             name = QFileInfo(name).fileName();

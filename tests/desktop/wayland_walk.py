@@ -120,12 +120,14 @@ def screenshot(work, name):
 
 def start_weston(work, xwayland, screen=SCREEN, panel=False):
     """Weston with its X11 backend in the X server of this script, on an
-    output of the size \a screen, with a panel at the top or none."""
+    output of the size \a screen, with a panel at the top or none. The panel
+    has no clock: a minute that turns between two screenshots would count as
+    a window that changed there."""
     config = os.path.join(work, "config")
     os.makedirs(config)
     with open(os.path.join(config, "weston.ini"), "w") as f:
         f.write("[shell]\nbackground-color=0xff203040\n"
-                f"panel-position={'top' if panel else 'none'}\n"
+                f"panel-position={'top' if panel else 'none'}\nclock-format=none\n"
                 "animation=none\nclose-animation=none\nstartup-animation=none\n"
                 "focus-animation=none\n")
     env = dict(os.environ, XDG_RUNTIME_DIR=work, XDG_CONFIG_HOME=config)
