@@ -6,6 +6,7 @@
 
 #include "support/CourseDriver.h"
 
+#include "app/Classroom.h"
 #include "app/Language.h"
 
 #include "toolkit/Button.h"
@@ -66,6 +67,28 @@ private slots:
             session.window().applyScale();
             cut << cutTexts(driver, QStringLiteral("%1 %").arg(qRound(zoom * 100)));
         }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", ")));
+    }
+
+    // The marks of the course's state, whole in their boxes at the bottom of
+    // the window, in every language.
+    void everyMarkIsWhole_data() { languages(); }
+    void everyMarkIsWhole() {
+        QFETCH(int, language);
+        app::speak(app::Language(language));
+        CourseDriver driver;
+        driver.startCourse();
+        tk::HostWindow &window = driver.course().session().window();
+        QStringList cut;
+        for (const tk::Mark &mark : app::Classroom::stateMarks()) {
+            window.setMark(mark);
+            QCoreApplication::processEvents();
+            const auto *box = window.findChild<tk::TextBox *>(QStringLiteral("Marque"));
+            QVERIFY(box && box->isVisible());
+            if (!box->showsWholeText())
+                cut << mark.words;
+        }
+        window.setMark({});
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", ")));
     }
 

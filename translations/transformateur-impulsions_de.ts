@@ -16,7 +16,7 @@
     <message>
         <location line="+7"/>
         <source>Bips inaudibles ici</source>
-        <translation>Signalton hier stumm</translation>
+        <translation>Signalton stumm</translation>
     </message>
     <message>
         <location line="+19"/>

@@ -16,7 +16,7 @@
     <message>
         <location line="+7"/>
         <source>Bips inaudibles ici</source>
-        <translation>Beeps inaudible here</translation>
+        <translation>Beeps inaudible</translation>
     </message>
     <message>
         <location line="+19"/>

@@ -16,7 +16,7 @@
     <message>
         <location line="+7"/>
         <source>Bips inaudibles ici</source>
-        <translation>Bips inaudibles aquí</translation>
+        <translation>Bips inaudibles</translation>
     </message>
     <message>
         <location line="+19"/>

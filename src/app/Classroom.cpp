@@ -496,6 +496,10 @@ void Classroom::showPageList() {
     list->setFocus();
 }
 
+QList<tk::Mark> Classroom::stateMarks() {
+    return {pauseMark(), soundOffMark(), inaudibleMark()};
+}
+
 QList<std::pair<QString, QString>> Classroom::keyHelp() {
     QList<std::pair<QString, QString>> keys;
     for (const TeacherKey &row : TeacherKeys) {

@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "exercises/model/Exercise.h"
 #include "toolkit/Appearance.h"
+#include "toolkit/Mark.h"
 
 #include <QDialog>
 #include <QObject>
@@ -118,6 +119,9 @@ public:
     /// \brief The teacher's keys and what each does, in the order of their
     /// table, as the help and the usage list them.
     static QList<std::pair<QString, QString>> keyHelp();
+    /// \brief The marks of the course's state that a page may show: the
+    /// pause, the sound cut, the beeps that cannot be heard.
+    static QList<tk::Mark> stateMarks();
     /// \brief The teacher's actions, one for each key of the table, with
     /// their keys (the course's own, then the desktop's standard ones).
     const QList<QAction *> &actions() const { return m_actions; }
